@@ -1,0 +1,213 @@
+#include "model/SimulationState.h"
+
+#include "model/NumberFormat.h"
+
+#include <cmath>
+
+namespace orbilux {
+
+namespace {
+const char* const DegreeSign = "\u00BA"; // the program's angle sign, not U+00B0
+
+// Whole sols from one season's start to the next, across the turn of the year.
+int seasonLength(int from, int to)
+{
+    return from < to ? to - from : SolsPerYear - from + to;
+}
+} // namespace
+
+double orbitAngle(int sol, double pi)
+{
+    return (double(sol) - PerihelionSol) / SolsPerYear * 2 * pi;
+}
+
+double angleFromFocus(double dx, double y, double pi)
+{
+    if (dx > 0)
+        return y >= 0 ? std::atan(y / dx) : 2 * pi - std::atan(std::fabs(y) / dx);
+    if (dx < 0)
+        return y >= 0 ? pi - std::atan(y / std::fabs(dx)) : std::atan(y / dx) + pi;
+    if (dx == 0) {
+        if (y > 0)
+            return pi / 2;
+        if (y < 0)
+            return 3 * pi / 2;
+    }
+    return Undefined;
+}
+
+void SimulationState::UpdateVariableOutput(int tab, int code, int units)
+{
+    if (!isValidTab(tab))
+        return;
+    const double u = units;
+    switch (code) {
+    case LatitudeVariable: {
+        Latitude[tab] = u / 2 - 90;
+        const double l = Latitude[tab];
+        if (l > 0)
+            LatitudeOut[tab] = formatNumber(l, "#.0") + DegreeSign + "N";
+        else if (l < 0)
+            LatitudeOut[tab] = formatNumber(std::fabs(l), "#.0") + DegreeSign + "S";
+        else
+            LatitudeOut[tab] = std::string("0") + DegreeSign;
+        break;
+    }
+    case ObliquityVariable:
+        Obliquity[tab] = u / 2;
+        ObliquityOut[tab] = formatNumber(Obliquity[tab], "-##.0") + DegreeSign;
+        break;
+    case EccentricityVariable:
+        Eccentricity[tab] = u / 1000;
+        EccentricityOut[tab] = formatNumber(Eccentricity[tab], "0.##0");
+        break;
+    case PrecessionVariable:
+        Precession[tab] = u;
+        PrecessionOut[tab] = formatNumber(Precession[tab], "###") + DegreeSign;
+        break;
+    default:
+        break;
+    }
+}
+
+void SimulationState::CalculateOrbitalParameters(int tab, double a)
+{
+    if (!isValidTab(tab))
+        return;
+    MajorEllipticalAxis[tab] = a;
+    cFocus[tab] = MajorEllipticalAxis[tab] * Eccentricity[tab];
+    const double e = Eccentricity[tab];
+    const double major = MajorEllipticalAxis[tab];
+    MinorEllipticalAxis[tab] = std::sqrt((1 - e * e) * (major * major));
+}
+
+void SimulationState::CalculateDeclination(int tab, double x, double y)
+{
+    if (!isValidTab(tab))
+        return;
+    const double dx = x - cFocus[tab];
+    ThetaFocus[tab] = Undefined;
+    ThetaFocus[tab] = angleFromFocus(dx, y, Pi);
+    Declination = std::sin(Precession[tab] * DtR - ThetaFocus[tab]) * Obliquity[tab];
+}
+
+void SimulationState::CalculateYearOfDeclinations(int tab)
+{
+    if (!isValidTab(tab))
+        return;
+    const double a = 1;
+    const double e = Eccentricity[tab];
+    const double c = e * a;
+    const double b = std::sqrt((1 - e * e) * (a * a));
+
+    for (int s = 1; s <= SolsPerYear; ++s) {
+        const double m = orbitAngle(s, Pi);
+        const double x = std::cos(m) * a;
+        const double y = std::sin(m) * b;
+        const double dx = x - c;
+        const double theta = angleFromFocus(dx, y, Pi);
+        yDec[s] = std::sin(Precession[tab] * DtR - theta) * Obliquity[tab];
+        rDistance[s] = std::sqrt(dx * dx + y * y);
+    }
+
+    SolWinterSolstice = -999;
+    solSummerSolistice = -999;
+    solSpringEquinox = -999;
+    solFallEquinox = -999;
+
+    yDec[0] = yDec[365];
+    yDec[366] = yDec[1];
+
+    // Strict comparisons: of equal extremes the first sol wins; a later exact
+    // zero overwrites an earlier one.
+    double maximum = -1;
+    double minimum = 91;
+    for (int j = 1; j <= SolsPerYear; ++j) {
+        if (yDec[j] > maximum) {
+            solSummerSolistice = j;
+            maximum = yDec[j];
+        }
+        if (yDec[j] < minimum) {
+            SolWinterSolstice = j;
+            minimum = yDec[j];
+        }
+        if (yDec[j] == 0) {
+            if (yDec[j - 1] < 0)
+                solSpringEquinox = j;
+            else
+                solFallEquinox = j;
+        }
+    }
+
+    // Of the two sols around a sign change, the one nearer to zero (the
+    // earlier on a tie); entry 366 is sol 1 of the next year.
+    if (solSpringEquinox == -999) {
+        for (int k = 1; k <= SolsPerYear; ++k) {
+            if (yDec[k] < 0 && yDec[k + 1] > 0)
+                solSpringEquinox = yDec[k + 1] >= std::fabs(yDec[k]) ? k : k + 1;
+        }
+    }
+    if (solSpringEquinox == 366)
+        solSpringEquinox = 1;
+
+    if (solFallEquinox == -999) {
+        for (int k = 1; k <= SolsPerYear; ++k) {
+            if (yDec[k] > 0 && yDec[k + 1] < 0)
+                solFallEquinox = std::fabs(yDec[k + 1]) >= yDec[k] ? k : k + 1;
+        }
+    }
+    if (solFallEquinox == 366)
+        solFallEquinox = 1;
+
+    // At obliquity 0 there is no spring equinox (-999) and these lengths mean
+    // nothing; readers print them only for an obliquity above 0.
+    solsFall = seasonLength(solFallEquinox, SolWinterSolstice);
+    solsWinter = seasonLength(SolWinterSolstice, solSpringEquinox);
+    solsSpring = seasonLength(solSpringEquinox, solSummerSolistice);
+    solsSummer = seasonLength(solSummerSolistice, solFallEquinox);
+}
+
+void SimulationState::SunAboveBelowHorizon(int tab, int canvasWidth)
+{
+    if (!isValidTab(tab))
+        return;
+    const int margin = 20;
+    const double radius = double(canvasWidth - 2 * margin) / 2;
+    const double horizon = std::trunc(margin + radius);
+    const double lat = Latitude[tab];
+    const double dec = Declination;
+
+    const double noon = horizon - std::cos((lat - dec) * DtR) * radius;
+    const double midnight = horizon - std::cos(((lat + 180) + dec) * DtR) * radius;
+    const double middle = (noon + midnight) / 2;
+    const double half = std::fabs(noon - midnight) / 2;
+
+    for (int w = 0; w <= 350; w += 15) {
+        const double s = std::sin(w * DtR);
+        const double y = std::trunc(lat >= 0 ? s * half + middle : middle - s * half);
+        const int k = w / 15 < 12 ? w / 15 + 12 : w / 15 - 12;
+        SunSolNight[size_t(k)] = y < horizon ? 1 : 0;
+    }
+}
+
+void SimulationState::setStartingParameters()
+{
+    for (int i = PlanetOrbitTab; i <= EarthComparisonTab; ++i) {
+        Latitude[i] = 45;
+        LatitudeOut[i] = std::string("45.0") + DegreeSign + "N";
+        Obliquity[i] = 23.5;
+        ObliquityOut[i] = std::string("23.5") + DegreeSign;
+        Eccentricity[i] = 0.017;
+        EccentricityOut[i] = "0.017";
+        Precession[i] = 256;
+        PrecessionOut[i] = std::string("256") + DegreeSign;
+    }
+}
+
+void SimulationState::setAngleConstants()
+{
+    Pi = RoundedPi;
+    DtR = RoundedDtR;
+}
+
+} // namespace orbilux

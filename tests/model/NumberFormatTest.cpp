@@ -1,0 +1,80 @@
+#include "model/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace orbilux {
+namespace {
+
+struct FormatCase {
+    const char* why;
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+class FormatNumber : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumber, RendersThePattern)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.why;
+}
+
+const FormatCase formatCases[] = {
+    // The texts the program shows at its starting parameters.
+    {"latitude 45", 45, "#.0", "45.0"},
+    {"obliquity 23.5", 23.5, "-##.0", "23.5"},
+    {"eccentricity 0.017", 0.017, "0.##0", "0.017"},
+    {"precession 256", 256, "###", "256"},
+    {"obliquity 90", 90, "-##.0", "90.0"},
+    {"precession 360", 360, "###", "360"},
+    // Zero and values below one keep one integer digit.
+    {"zero, one decimal", 0, "##.#", "0.0"},
+    {"below one, one decimal", 0.5, "#.0", "0.5"},
+    {"zero, signed", 0, "-##.0", "0.0"},
+    {"zero, whole", 0, "###", "0"},
+    {"zero, three decimals", 0, "0.##0", "0.000"},
+    {"trailing zeros kept", 0.1, "0.##0", "0.100"},
+    {"trailing zeros kept 0.3", 0.3, "0.##0", "0.300"},
+    {"three decimals of #.##0", 0.25, "#.##0", "0.250"},
+    {"two decimals of -##.#0", 1.5, "-##.#0", "1.50"},
+    {"small, two decimals", 0.04, "-##.#0", "0.04"},
+    // Half away from zero, on exact binary ties.
+    {"tie up", 0.25, "##.#", "0.3"},
+    {"tie up 2.5", 2.5, "###", "3"},
+    {"negative tie away from zero", -2.5, "-##.0", "-2.5"},
+    {"negative tie whole", -0.5, "-##.#", "-0.5"},
+    {"negative tie rounds away", -0.25, "-##.#", "-0.3"},
+    {"below a tie rounds down", 2.675, "-##.#0", "2.67"}, // 2.67499999... in binary
+    {"carry into a new digit", 99.96, "##.#", "100.0"},
+    {"carry at three decimals", 0.9996, "0.##0", "1.000"},
+    // Signs: only where the pattern has one, never "-0.0".
+    {"negative shown", -23.46, "-##.0", "-23.5"},
+    {"negative rounds to zero", -0.04, "-##.0", "0.0"},
+    {"negative zero", -0.0, "-##.0", "0.0"},
+    {"no sign in the pattern", -12.3, "##.0", "12.3"},
+    {"negative two decimals", -0.004, "-##.#0", "0.00"},
+    // Grouping.
+    {"thousands", 12345, "##,###", "12,345"},
+    {"thousands rounded", 1366.6, "##,###", "1,367"},
+    {"below a thousand", 999, "##,###", "999"},
+    {"millions", 1234567, "##,###", "1,234,567"},
+    {"zero grouped", 0, "##,###", "0"},
+    // Large values are not cut to the pattern's width.
+    {"wide value", 12345.67, "##.#", "12345.7"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Patterns, FormatNumber, testing::ValuesIn(formatCases));
+
+TEST(FormatNumberTest, NonFiniteValuesGiveNoText)
+{
+    EXPECT_EQ(formatNumber(std::numeric_limits<double>::quiet_NaN(), "##.#"), "");
+    EXPECT_EQ(formatNumber(INFINITY, "###"), "");
+    EXPECT_EQ(formatNumber(-INFINITY, "-##.0"), "");
+}
+
+} // namespace
+} // namespace orbilux
