@@ -1,0 +1,105 @@
+#include "toolkit/RecordingContext.h"
+
+#include <cmath>
+
+namespace orbilux {
+
+DrawCall& RecordingContext::record(DrawCall::Kind kind, std::vector<double> coords)
+{
+    DrawCall call{kind, std::move(coords), {}, foreColor(), penWidth(), textFont(), textSize(),
+                  bold(), {}, {}, 0};
+    for (double v : call.coords) {
+        if (!std::isfinite(v)) {
+            std::string what = "call #" + std::to_string(calls_.size()) + " (kind "
+                + std::to_string(int(kind)) + ") coordinates:";
+            for (double c : call.coords)
+                what += " " + std::to_string(c);
+            nonFinite_.push_back(what);
+            break;
+        }
+    }
+    calls_.push_back(std::move(call));
+    return calls_.back();
+}
+
+void RecordingContext::drawLine(double x1, double y1, double x2, double y2)
+{
+    record(DrawCall::Line, {x1, y1, x2, y2});
+}
+
+void RecordingContext::drawText(const std::string& text, double x, double y)
+{
+    record(DrawCall::Text, {x, y}).text = text;
+}
+
+void RecordingContext::drawOval(double x, double y, double w, double h)
+{
+    record(DrawCall::Oval, {x, y, w, h});
+}
+
+void RecordingContext::fillOval(double x, double y, double w, double h)
+{
+    record(DrawCall::FilledOval, {x, y, w, h});
+}
+
+void RecordingContext::fillRect(double x, double y, double w, double h)
+{
+    record(DrawCall::FilledRect, {x, y, w, h});
+}
+
+void RecordingContext::fillPolygon(const std::vector<IntPoint>& points)
+{
+    record(DrawCall::FilledPolygon, {}).points = points;
+}
+
+void RecordingContext::drawPicture(const QImage&, double x, double y, double w, double h)
+{
+    record(DrawCall::Picture, {x, y, w, h});
+}
+
+void RecordingContext::drawArcShape(const ArcShape& shape, double x, double y)
+{
+    DrawCall& call = record(DrawCall::Arc, {x, y, shape.width, shape.height, shape.startAngle,
+                                            shape.arcAngle});
+    call.arc = shape;
+    call.color = shape.fill;
+}
+
+void RecordingContext::drawTextShape(const TextShape& shape, double x, double y)
+{
+    DrawCall& call = record(DrawCall::RotatedText, {x, y, shape.rotation});
+    call.text = shape.text;
+    call.color = shape.fill;
+    call.font = shape.font;
+    call.textSize = shape.size;
+    call.bold = shape.bold;
+    call.rotation = shape.rotation;
+}
+
+std::vector<std::string> RecordingContext::texts() const
+{
+    std::vector<std::string> out;
+    for (const DrawCall& c : calls_)
+        if (c.kind == DrawCall::Text || c.kind == DrawCall::RotatedText)
+            out.push_back(c.text);
+    return out;
+}
+
+std::optional<DrawCall> RecordingContext::findText(const std::string& text) const
+{
+    for (const DrawCall& c : calls_)
+        if ((c.kind == DrawCall::Text || c.kind == DrawCall::RotatedText) && c.text == text)
+            return c;
+    return std::nullopt;
+}
+
+std::vector<DrawCall> RecordingContext::callsOfKind(DrawCall::Kind kind) const
+{
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : calls_)
+        if (c.kind == kind)
+            out.push_back(c);
+    return out;
+}
+
+} // namespace orbilux

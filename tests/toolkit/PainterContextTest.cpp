@@ -1,0 +1,163 @@
+#include "toolkit/Fonts.h"
+#include "toolkit/PainterContext.h"
+#include "toolkit/RecordingContext.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace orbilux {
+namespace {
+
+// Draws on a white 100 × 100 image and returns it.
+QImage render(const std::function<void(GraphicsContext&)>& draw)
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterContext gc(painter, image.width(), image.height());
+    draw(gc);
+    painter.end();
+    return image;
+}
+
+bool isColor(const QImage& image, int x, int y, QColor c)
+{
+    return image.pixelColor(x, y) == c;
+}
+
+TEST(PainterContextTest, HelveticaIsNimbusSansAtDesignPixels)
+{
+    const QFont font = designFont("Helvetica", 16);
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_TRUE(QFontInfo(font).family().startsWith(QStringLiteral("Nimbus Sans")))
+        << QFontInfo(font).family().toStdString();
+}
+
+TEST(PainterContextTest, ArcShapeRunsClockwiseFromItsStartAngle)
+{
+    // A quarter from +x towards +y: the lower right quarter of the disc.
+    const QImage image = render([](GraphicsContext& gc) {
+        gc.drawArcShape({60, 60, 0, std::numbers::pi / 2, {255, 0, 0}}, 50, 50);
+    });
+    EXPECT_TRUE(isColor(image, 65, 65, Qt::red));
+    EXPECT_TRUE(isColor(image, 35, 65, Qt::white));
+    EXPECT_TRUE(isColor(image, 65, 35, Qt::white));
+    EXPECT_TRUE(isColor(image, 35, 35, Qt::white));
+}
+
+TEST(PainterContextTest, HalfDiscFacingAGivenDirection)
+{
+    // The half from a quarter turn (pointing down) through pi: the left half.
+    const QImage image = render([](GraphicsContext& gc) {
+        gc.drawArcShape({60, 60, std::numbers::pi / 2, std::numbers::pi, {0, 0, 255}}, 50, 50);
+    });
+    EXPECT_TRUE(isColor(image, 35, 50, Qt::blue));
+    EXPECT_TRUE(isColor(image, 65, 50, Qt::white));
+}
+
+TEST(PainterContextTest, FillsUseTheForeColourWithoutOutline)
+{
+    const QImage image = render([](GraphicsContext& gc) {
+        gc.setForeColor({0, 128, 0});
+        gc.setPenWidth(8);
+        gc.fillRect(10, 10, 20, 20);
+        gc.fillOval(50, 50, 40, 40);
+        gc.fillPolygon({{10, 60}, {40, 60}, {10, 90}});
+    });
+    EXPECT_TRUE(isColor(image, 20, 20, QColor(0, 128, 0)));
+    EXPECT_TRUE(isColor(image, 8, 20, Qt::white)); // no 8-pixel outline around the rectangle
+    EXPECT_TRUE(isColor(image, 70, 70, QColor(0, 128, 0)));
+    EXPECT_TRUE(isColor(image, 15, 65, QColor(0, 128, 0)));
+    EXPECT_TRUE(isColor(image, 38, 88, Qt::white));
+}
+
+TEST(PainterContextTest, OvalOutlineLeavesTheInsideEmpty)
+{
+    const QImage image = render([](GraphicsContext& gc) {
+        gc.setForeColor({0, 0, 0});
+        gc.setPenWidth(2);
+        gc.drawOval(10, 10, 80, 80);
+    });
+    EXPECT_TRUE(isColor(image, 50, 50, Qt::white));
+    EXPECT_EQ(image.pixelColor(50, 10).black(), 255);
+}
+
+TEST(PainterContextTest, TextSitsOnItsBaseline)
+{
+    const QImage image = render([](GraphicsContext& gc) {
+        gc.setForeColor({0, 0, 0});
+        gc.setTextSize(20);
+        gc.drawText("H", 10, 50);
+    });
+    int inkTop = 100;
+    int inkBottom = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    EXPECT_EQ(inkBottom, 49);
+    EXPECT_GE(inkTop, 33);
+}
+
+TEST(PainterContextTest, RotatedTextIsCentredOnItsPoint)
+{
+    const QImage image = render([](GraphicsContext& gc) {
+        gc.drawTextShape({"HHHHHH", "Helvetica", 16, false, {0, 0, 0}, -std::numbers::pi / 2},
+                         50, 50);
+    });
+    int left = 100, right = -1, top = 100, bottom = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(bottom - top, right - left); // reads upwards: taller than wide
+    EXPECT_NEAR((top + bottom) / 2.0, 50, 2);
+    EXPECT_NEAR((left + right) / 2.0, 50, 2);
+}
+
+TEST(PainterContextTest, NonFiniteCoordinatesDrawNothing)
+{
+    const QImage image = render([](GraphicsContext& gc) {
+        gc.setForeColor({0, 0, 0});
+        gc.setPenWidth(4);
+        gc.drawLine(0, 0, NAN, 50);
+        gc.fillOval(INFINITY, 0, 10, 10);
+        gc.drawText("x", 10, NAN);
+        gc.drawArcShape({NAN, 10, 0, 1, {0, 0, 0}}, 50, 50);
+        gc.fillRect(1e300, 0, 5, 5);
+    });
+    QImage white(100, 100, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    EXPECT_EQ(image, white);
+}
+
+TEST(RecordingContextTest, LogsCallsWithTheirStateAndFlagsNonFinite)
+{
+    RecordingContext gc(800, 685);
+    gc.setForeColor({255, 0, 255});
+    gc.setTextSize(18);
+    gc.drawText("Dec = ", 10, 20);
+    gc.drawLine(0, 0, NAN, 1);
+    ASSERT_EQ(gc.calls().size(), 2u);
+    const auto text = gc.findText("Dec = ");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->color, (Rgb{255, 0, 255}));
+    EXPECT_EQ(text->textSize, 18);
+    EXPECT_EQ(text->coords, (std::vector<double>{10, 20}));
+    EXPECT_EQ(gc.nonFiniteCalls().size(), 1u);
+}
+
+} // namespace
+} // namespace orbilux
