@@ -1,7 +1,8 @@
 #include "model/NumberFormat.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace orbilux {
 namespace {
@@ -43,17 +44,19 @@ std::string formatNumber(double value, std::string_view pattern)
     const int decimals = point == std::string_view::npos ? 0 : int(pattern.size() - point - 1);
     const bool grouped = pattern.substr(0, point).find(',') != std::string_view::npos;
 
-    // glibc prints the exact binary value correctly rounded; 25 digits beyond
-    // the kept ones are enough to tell a true tie from a near one.
-    const int printed = decimals + 25;
-    const double magnitude = std::fabs(value);
-    const int length = std::snprintf(nullptr, 0, "%.*f", printed, magnitude);
-    std::string text(size_t(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", printed, magnitude);
-    text.resize(size_t(length));
+    // The exact binary value correctly rounded to 25 digits beyond the kept
+    // ones: enough to tell a true tie from a near one.
+    std::array<char, 512> buffer;
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                            std::fabs(value), std::chars_format::fixed,
+                                            decimals + 25);
+    if (error != std::errc())
+        return {};
+    const std::string_view text(buffer.data(), size_t(end - buffer.data()));
 
     const size_t dot = text.find('.');
-    std::string digits = text.substr(0, dot) + text.substr(dot + 1, size_t(decimals));
+    std::string digits(text.substr(0, dot));
+    digits += text.substr(dot + 1, size_t(decimals));
     if (text[dot + 1 + size_t(decimals)] >= '5')
         incrementDigits(digits);
 
