@@ -1,5 +1,6 @@
 #include "model/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -72,6 +73,17 @@ std::string formatNumber(double value, std::string_view pattern)
         out += fraction;
     }
     return out;
+}
+
+std::string formatPlain(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    char text[32];
+    // Adding zero turns -0 into 0; to_chars ignores the locale.
+    const auto result = std::to_chars(text, text + sizeof text, value + 0.0,
+                                      std::chars_format::general, 7);
+    return std::string(text, result.ptr);
 }
 
 } // namespace orbilux
