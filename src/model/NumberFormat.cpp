@@ -77,4 +77,15 @@ std::string formatNumber(double value, std::string_view pattern)
     return out;
 }
 
+std::string formatPlain(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    char text[32];
+    // Adding zero turns -0 into 0; to_chars ignores the locale.
+    const auto result = std::to_chars(text, text + sizeof text, value + 0.0,
+                                      std::chars_format::general, 7);
+    return std::string(text, result.ptr);
+}
+
 } // namespace orbilux

@@ -16,4 +16,12 @@ namespace orbilux {
 //   is below zero, so never "-0.0"; without '-' the magnitude is shown.
 std::string formatNumber(double value, std::string_view pattern);
 
+// A number as plain decimal text, without a pattern: up to seven significant
+// digits and no trailing zeros ("66.5", "90", "365"); never "-0"; a value that
+// is not finite gives no text.
+std::string formatPlain(double value);
+
+// The program's angle sign (U+00BA, not the degree sign U+00B0).
+inline constexpr const char* DegreeSign = "\u00BA";
+
 } // namespace orbilux

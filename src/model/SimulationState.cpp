@@ -7,7 +7,6 @@
 namespace orbilux {
 
 namespace {
-const char* const DegreeSign = "\u00BA"; // the program's angle sign, not U+00B0
 
 // Whole sols from one season's start to the next, across the turn of the year.
 int seasonLength(int from, int to)

@@ -76,5 +76,17 @@ TEST(FormatNumberTest, NonFiniteValuesGiveNoText)
     EXPECT_EQ(formatNumber(-INFINITY, "-##.0"), "");
 }
 
+TEST(FormatPlainTest, ShortestTextWithoutPattern)
+{
+    EXPECT_EQ(formatPlain(66.5), "66.5");
+    EXPECT_EQ(formatPlain(90), "90");
+    EXPECT_EQ(formatPlain(0.5), "0.5");
+    EXPECT_EQ(formatPlain(365), "365");
+    EXPECT_EQ(formatPlain(-7.25), "-7.25");
+    EXPECT_EQ(formatPlain(-0.0), "0");
+    EXPECT_EQ(formatPlain(89.9), "89.9"); // seven significant digits hide the binary tail
+    EXPECT_EQ(formatPlain(std::numeric_limits<double>::quiet_NaN()), "");
+}
+
 } // namespace
 } // namespace orbilux

@@ -1,0 +1,274 @@
+// The three views of the orbit diagram, through the recording context.
+#include "OrbitTestSupport.h"
+
+#include "model/NumberFormat.h"
+
+#include <cmath>
+#include <string>
+
+namespace orbilux {
+namespace {
+
+const std::string Deg = DegreeSign;
+
+PointD lineStart(const DrawCall& line)
+{
+    return {line.coords[0], line.coords[1]};
+}
+
+PointD lineEnd(const DrawCall& line)
+{
+    return {line.coords[2], line.coords[3]};
+}
+
+void expectLabelAt(const RecordingContext& g, const std::string& text, PointD at, Rgb color)
+{
+    const std::optional<DrawCall> label = g.findText(text);
+    ASSERT_TRUE(label) << text;
+    EXPECT_NEAR(label->coords[0], at.x, 1e-9) << text;
+    EXPECT_NEAR(label->coords[1], at.y, 1e-9) << text;
+    EXPECT_EQ(label->color, color) << text;
+}
+
+TEST_F(OrbitDiagramTest, FromAboveAtTheStart)
+{
+    const RecordingContext g = draw();
+    // Star at the focus, Int(400 + 210 × 0.017).
+    const auto star = callsOf(g, DrawCall::FilledOval, StarYellow);
+    ASSERT_EQ(star.size(), 1u);
+    EXPECT_EQ(star[0].coords, (std::vector<double>{353, 242, 100, 100}));
+
+    const auto halves = g.callsOfKind(DrawCall::Arc);
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0].color, LitColor);
+    EXPECT_EQ(halves[1].color, DarkColor);
+    EXPECT_DOUBLE_EQ(halves[0].arc.startAngle, state.Pi / 2 - state.ThetaFocus[PlanetOrbitTab]);
+    EXPECT_DOUBLE_EQ(halves[1].arc.startAngle, halves[0].arc.startAngle + state.Pi);
+    EXPECT_EQ(halves[0].arc.width, 150);
+
+    // 45ºN is whole (45 >= 23.5 + 20), labelled at its point 180.
+    const auto orange = callsOf(g, DrawCall::Line, SelectedOrange);
+    ASSERT_EQ(orange.size(), 360u);
+    const PointD q180 = lineStart(orange[180]);
+    expectLabelAt(g, "45.0" + Deg + "N", {q180.x - 12, q180.y - 6}, SelectedOrange);
+
+    EXPECT_TRUE(callsOf(g, DrawCall::Line, SpecialBlue).empty());
+    EXPECT_EQ(callsOf(g, DrawCall::Line, MarkerCyan).size(), 2u);
+    EXPECT_EQ(callsOf(g, DrawCall::FilledOval, PoleBlue).size(), 1u);
+    EXPECT_EQ(callsOf(g, DrawCall::Line, Red).size(), 1u); // 125 sin 23.5 < 75: no far part
+    EXPECT_FALSE(g.findText("the other is the Arctic Circle (90" + Deg + " - obliquity)."));
+}
+
+TEST_F(OrbitDiagramTest, FromAboveWithSpecialLatitudes)
+{
+    options.showSpecialLatitudes = true;
+    const RecordingContext g = draw();
+    const auto blue = callsOf(g, DrawCall::Line, SpecialBlue);
+    // The equator's half (points 90..270), then the whole polar circle at 66.5.
+    ASSERT_EQ(blue.size(), 180u + 360u);
+    EXPECT_EQ(callsOf(g, DrawCall::Line, SelectedOrange).size(), 360u);
+
+    const PointD q221 = lineEnd(blue[220 - 90]);
+    expectLabelAt(g, "0" + Deg, {q221.x - 12, q221.y - 6}, SpecialBlue);
+    // The polar label stands beside the point opposite its point 240.
+    const DrawCall marker = callsOf(g, DrawCall::Line, MarkerCyan).front();
+    const PointD centre{marker.coords[0] - 4, marker.coords[1] + 4};
+    const PointD q240 = lineStart(blue[180 + 240]);
+    expectLabelAt(g, "66.5" + Deg + "N",
+                  {2 * centre.x - q240.x - 6, 2 * centre.y - q240.y - 3}, SpecialBlue);
+
+    const std::optional<DrawCall> legend =
+        g.findText("the other is the Arctic Circle (90" + Deg + " - obliquity).");
+    ASSERT_TRUE(legend);
+    EXPECT_EQ(legend->coords, (std::vector<double>{400, 625}));
+    EXPECT_EQ(legend->textSize, 18);
+    EXPECT_TRUE(g.findText("Blue half circle represents the Equator (0" + Deg + "),"));
+}
+
+TEST_F(OrbitDiagramTest, FromAboveTheSelectedArcsLabelTheirStartEvenOutsideTheDisc)
+{
+    setLatitude(30); // below 23.5 + 20: two partial arcs
+    const RecordingContext g = draw();
+    const auto orange = callsOf(g, DrawCall::Line, SelectedOrange);
+    ASSERT_FALSE(orange.empty());
+    EXPECT_LT(orange.size(), 359u);
+    // Both arcs start at point 180; the label comes before either is walked.
+    const std::optional<DrawCall> label = g.findText("30.0" + Deg + "N");
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->coords[0], orange[0].coords[0] - 12, 1e-9);
+    EXPECT_NEAR(label->coords[1], orange[0].coords[1] - 6, 1e-9);
+}
+
+TEST_F(OrbitDiagramTest, FromBelowAtTheStart)
+{
+    options.viewMode = ViewFromBelow;
+    options.showSpecialLatitudes = true;
+    const RecordingContext g = draw();
+    // 45ºN lies beyond 90 (1 - cos 23.5) and is hidden from below.
+    EXPECT_TRUE(callsOf(g, DrawCall::Line, SelectedOrange).empty());
+    EXPECT_FALSE(g.findText("45.0" + Deg + "N"));
+
+    const auto blue = callsOf(g, DrawCall::Line, SpecialBlue);
+    ASSERT_EQ(blue.size(), 180u + 360u);
+    expectLabelAt(g, "0" + Deg, {lineStart(blue[200 - 90]).x - 12, lineStart(blue[200 - 90]).y - 6},
+                  SpecialBlue);
+    const PointD q20 = lineStart(blue[180 + 20]);
+    expectLabelAt(g, "66.5" + Deg + "S", {q20.x - 12, q20.y - 6}, SpecialBlue);
+    EXPECT_TRUE(g.findText("the other is the Antarctic Circle (90" + Deg + " - obliquity)."));
+
+    const auto halves = g.callsOfKind(DrawCall::Arc);
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_DOUBLE_EQ(halves[0].arc.startAngle, state.ThetaFocus[PlanetOrbitTab] + state.Pi / 2);
+}
+
+TEST_F(OrbitDiagramTest, FromBelowAtObliquity90ThePolarCircleIsTheEquator)
+{
+    options.viewMode = ViewFromBelow;
+    options.showSpecialLatitudes = true;
+    setObliquity(90);
+    const RecordingContext g = draw();
+    const auto blue = callsOf(g, DrawCall::Line, SpecialBlue);
+    ASSERT_EQ(blue.size(), 360u); // two half circles, one over the other
+    for (size_t i = 0; i < 180; ++i)
+        EXPECT_EQ(blue[i].coords, blue[180 + i].coords) << i;
+    int zeros = 0;
+    for (const std::string& text : g.texts())
+        zeros += text == "0" + Deg;
+    EXPECT_EQ(zeros, 2);
+    EXPECT_EQ(callsOf(g, DrawCall::Line, Red).size(), 2u); // the far part reaches past the disc
+}
+
+TEST_F(OrbitDiagramTest, FromBelowASouthernSelectedLatitudeNamedFromItsNumber)
+{
+    options.viewMode = ViewFromBelow;
+    setLatitude(-66.5); // whole: at or below -(23.5 + 20)
+    const RecordingContext g = draw();
+    const auto orange = callsOf(g, DrawCall::Line, SelectedOrange);
+    ASSERT_EQ(orange.size(), 360u);
+    const PointD q20 = lineStart(orange[20]);
+    expectLabelAt(g, "66.5" + Deg + "S", {q20.x - 12, q20.y - 6}, SelectedOrange);
+}
+
+// Side view
+
+int sideCircleLines(const RecordingContext& g, Rgb color)
+{
+    return int(callsOf(g, DrawCall::Line, color).size());
+}
+
+struct ClampCase {
+    double obliquity;
+    int precession;
+};
+
+class SideViewClampTest : public OrbitDiagramTest, public testing::WithParamInterface<ClampCase> {};
+
+// Obliquities where the apparent axis length rounds above the radius at the
+// design size: the circles must still be drawn.
+TEST_P(SideViewClampTest, LatitudeCirclesAtPrecession90And270)
+{
+    options.viewMode = ViewFromSide;
+    options.showSpecialLatitudes = true;
+    setObliquity(GetParam().obliquity);
+    setPrecession(GetParam().precession);
+    const RecordingContext g = draw();
+    EXPECT_GT(sideCircleLines(g, {0, 0, 255}), 0);
+    EXPECT_GT(sideCircleLines(g, SideOrange), 0);
+    EXPECT_TRUE(g.findText("45.0" + Deg + "N"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundedAboveOne, SideViewClampTest,
+                         testing::Values(ClampCase{29.5, 90}, ClampCase{39, 90},
+                                         ClampCase{75.5, 270}, ClampCase{79.5, 90},
+                                         ClampCase{80.5, 270}, ClampCase{86, 90}));
+
+TEST_F(OrbitDiagramTest, SideViewComputesCirclesAt89Point9AndKeepsTheUsersNinety)
+{
+    options.viewMode = ViewFromSide;
+    setObliquity(90);
+    setPrecession(45);
+    setLatitude(30);
+    options.orbitPerpendicular = false;
+    options.sol = 100; // planet behind the star: the axis comes after the circles
+    const RecordingContext g = draw();
+    EXPECT_EQ(state.Obliquity[PlanetOrbitTab], 90);
+    EXPECT_EQ(state.ObliquityOut[PlanetOrbitTab], "90.0" + Deg);
+    EXPECT_GT(sideCircleLines(g, SideOrange), 0);
+
+    // The axis lies in the orbit's plane: from the rim out on the left, from
+    // the pole out on the right.
+    const auto red = callsOf(g, DrawCall::Line, Red);
+    ASSERT_EQ(red.size(), 2u);
+    const double xc = 400 + state.MajorEllipticalAxis[PlanetOrbitTab] * std::cos(
+                                    planetOrbitAngle(100, state.Pi));
+    const double s45 = std::sin(45 * state.DtR);
+    const double expected[2][4] = {{xc - 75, 292, xc - 125 * s45, 292},
+                                   {xc + 75 * s45, 292, xc + 125 * s45, 292}};
+    for (size_t i = 0; i < 2; ++i)
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR(red[i].coords[k], expected[i][k], 1e-6) << i << " " << k;
+
+    setObliquity(89.5);
+    draw();
+    EXPECT_EQ(state.Obliquity[PlanetOrbitTab], 89.5);
+}
+
+TEST_F(OrbitDiagramTest, SideViewStarCoversThePlanetOnlyWhileBehind)
+{
+    options.viewMode = ViewFromSide;
+    for (const auto& [sol, starLast] : {std::pair{186, true}, std::pair{187, false},
+                                       std::pair{4, true}, std::pair{3, false}}) {
+        options.sol = sol;
+        const RecordingContext g = draw();
+        const int star = indexOf(g, DrawCall::FilledOval, StarYellow);
+        const int planet = indexOf(g, DrawCall::FilledOval, LitColor);
+        const int circle = indexOf(g, DrawCall::Line, SideOrange);
+        const int outline = indexOf(g, DrawCall::Oval, Black);
+        ASSERT_GE(star, 0);
+        ASSERT_GE(planet, 0);
+        EXPECT_EQ(star > planet, starLast) << sol;
+        // Behind the star the circles lie under the outline; in front, over it.
+        if (circle >= 0) {
+            EXPECT_EQ(circle < outline, starLast) << sol;
+        }
+        ASSERT_EQ(callsOf(g, DrawCall::FilledPolygon, DarkColor).size(), 1u);
+        EXPECT_EQ(callsOf(g, DrawCall::FilledPolygon, DarkColor)[0].points.size(), 180u);
+    }
+}
+
+TEST_F(OrbitDiagramTest, SideViewPerpendicularIsDrawnAgainAroundATiltedAxis)
+{
+    options.viewMode = ViewFromSide;
+    EXPECT_EQ(callsOf(draw(), DrawCall::Line, SideCyan).size(), 4u);
+    setObliquity(0); // the upright axis covers the perpendicular
+    EXPECT_EQ(callsOf(draw(), DrawCall::Line, SideCyan).size(), 2u);
+    options.orbitPerpendicular = false;
+    EXPECT_TRUE(callsOf(draw(), DrawCall::Line, SideCyan).empty());
+}
+
+TEST_F(OrbitDiagramTest, SideViewDeclinationCircleLabelAndLegend)
+{
+    options.viewMode = ViewFromSide;
+    options.showSpecialLatitudes = true;
+    options.sol = 172;
+    RecordingContext g = draw();
+    const std::optional<DrawCall> declination = g.findText("23.5" + Deg + "N");
+    ASSERT_TRUE(declination);
+    EXPECT_EQ(declination->color, Magenta);
+    EXPECT_EQ(g.findText("0" + Deg)->color, (Rgb{0, 0, 255}));
+    const std::optional<DrawCall> legend = g.findText("Blue line represents the Equator (0" + Deg + ").");
+    ASSERT_TRUE(legend);
+    EXPECT_EQ(legend->coords, (std::vector<double>{380, 525}));
+    EXPECT_TRUE(g.findText("Magenta line represents the declination - the latitude"));
+
+    setObliquity(0); // declination exactly 0
+    setPrecession(90);
+    g = draw();
+    int zeros = 0;
+    for (const DrawCall& text : g.callsOfKind(DrawCall::Text))
+        zeros += text.text == "0" + Deg && text.color == Magenta;
+    EXPECT_EQ(zeros, 1);
+}
+
+} // namespace
+} // namespace orbilux
