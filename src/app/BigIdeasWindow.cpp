@@ -1,17 +1,11 @@
 #include "app/BigIdeasWindow.h"
 
+#include "app/ControlRecords.h"
+#include "toolkit/CreateOnce.h"
 #include "toolkit/TextArea.h"
-
-#include <QPointer>
 
 namespace orbilux {
 namespace {
-
-QPointer<BigIdeasWindow>& holder()
-{
-    static QPointer<BigIdeasWindow> window;
-    return window;
-}
 
 constexpr Rgb PaleYellow{0xF0, 0xF0, 0xA0};
 
@@ -21,14 +15,12 @@ BigIdeasWindow* BigIdeasWindow::instance()
 {
     // Made hidden: every request at start-up hides it at once, and showing it
     // first would only flash it on the screen.
-    if (!holder())
-        holder() = new BigIdeasWindow;
-    return holder();
+    return CreateOnce<BigIdeasWindow>::get([] { return new BigIdeasWindow; });
 }
 
 BigIdeasWindow* BigIdeasWindow::existing()
 {
-    return holder();
+    return CreateOnce<BigIdeasWindow>::existing();
 }
 
 BigIdeasWindow::BigIdeasWindow() : Form(QSize(1000, 756), PaleYellow)
@@ -47,35 +39,16 @@ void BigIdeasWindow::Layout()
 
 void BigIdeasWindow::CreateControls()
 {
-    LayoutRecord close;
-    close.name = "BigIdeasClosePushButton";
-    close.kind = ControlKind::PushButton;
-    close.tabIndex = 1;
-    close.left = 900;
-    close.top = 720;
-    close.width = 80;
-    close.height = 20;
+    using namespace records;
+    LayoutRecord close = pushButton("BigIdeasClosePushButton", WindowPage, 1, {900, 720}, 80, "Close");
     close.locks = locksFrom("0011");
-    close.text = "Close";
     close.isDefault = true;
-    close.textSize = 16;
-    close.events = {ControlEvent::Action};
     create(close);
     handlers().install("BigIdeasClosePushButton_Action", [this] { BigIdeasClosePushButton_Action(); });
 
-    LayoutRecord text;
-    text.name = "BigIdeasTextArea";
-    text.kind = ControlKind::TextArea;
-    text.tabIndex = 2;
-    text.left = 20;
-    text.top = 20;
-    text.width = 960;
-    text.height = 688;
+    LayoutRecord text = textArea("BigIdeasTextArea", WindowPage, 2, {20, 20}, 960, 688);
     text.locks = locksFrom("1111");
-    text.textSize = 18;
-    text.textColor = {0, 0, 0};
     text.backColor = PaleYellow;
-    text.multiline = true;
     create(text);
     applyKeyboardOrder();
 }

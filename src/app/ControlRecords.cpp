@@ -108,13 +108,18 @@ LayoutRecord textArea(const std::string& name, int page, int tabIndex, At at, in
     return r;
 }
 
-LayoutRecord resetButton(const std::string& name, int page, int tabIndex, At at, int width)
+LayoutRecord pushButton(const std::string& name, int page, int tabIndex, At at, int width, const std::string& caption)
 {
     LayoutRecord r = base(name, ControlKind::PushButton, page, tabIndex, at, width, 20, locksFrom("0110"));
-    r.text = "Reset to Earth's Orbit";
+    r.text = caption;
     r.textSize = 16;
     r.events = {ControlEvent::Action};
     return r;
+}
+
+LayoutRecord resetButton(const std::string& name, int page, int tabIndex, At at, int width)
+{
+    return pushButton(name, page, tabIndex, at, width, "Reset to Earth's Orbit");
 }
 
 std::vector<LayoutRecord> mainWindowRecords()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/SimulationState.h"
 #include "toolkit/LayoutRecord.h"
 
 #include <string>
@@ -9,17 +10,16 @@
 // the values every control of the kind shares, and one table per tab page.
 namespace orbilux::records {
 
-// Pages of the navigation panel, counted from 1 (0 is the window itself).
-enum Page : int {
-    WindowPage = 0,
-    OverviewPage = 1,
-    PlanetOrbitPage = 2,
-    PlanetViewPage = 3,
-    DailyTrendsPage = 4,
-    YearlyTrendsPage = 5,
-    EarthComparisonPage = 6,
-    AboutPage = 7,
-};
+// Pages of the navigation panel, counted from 1 (0 is the window itself):
+// the page of a tab is its index + 1.
+inline constexpr int WindowPage = 0;
+inline constexpr int OverviewPage = OverviewTab + 1;
+inline constexpr int PlanetOrbitPage = PlanetOrbitTab + 1;
+inline constexpr int PlanetViewPage = PlanetViewTab + 1;
+inline constexpr int DailyTrendsPage = DailyTrendsTab + 1;
+inline constexpr int YearlyTrendsPage = YearlyTrendsTab + 1;
+inline constexpr int EarthComparisonPage = EarthComparisonTab + 1;
+inline constexpr int AboutPage = AboutTab + 1;
 
 struct At {
     int left;
@@ -80,6 +80,7 @@ LayoutRecord popupMenu(const std::string& name, int page, int tabIndex, At at, i
 LayoutRecord checkBox(const std::string& name, int page, int tabIndex, At at, int width, const std::string& caption,
                       bool checked, const std::string& helpTag);
 LayoutRecord textArea(const std::string& name, int page, int tabIndex, At at, int width, int height);
+LayoutRecord pushButton(const std::string& name, int page, int tabIndex, At at, int width, const std::string& caption);
 LayoutRecord resetButton(const std::string& name, int page, int tabIndex, At at, int width);
 
 // The tables, one per page (the tab panel with "Overview" and "About" in one).

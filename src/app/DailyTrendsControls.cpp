@@ -12,23 +12,11 @@ std::vector<LayoutRecord> dailyTrendsControls()
     const auto C = TextAlign::Center;
     const auto R = TextAlign::Right;
 
-    LayoutRecord sunSize;
-    sunSize.name = "SunSizeSlider";
+    // The slider takes a scroll bar's record, with its own kind and height.
+    LayoutRecord sunSize = scrollBar("SunSizeSlider", p, 13, {824, 327}, 100, {0, 16, 10}, 2,
+                                     "Change size of hourly sun.");
     sunSize.kind = ControlKind::Slider;
-    sunSize.page = p;
-    sunSize.tabIndex = 13;
-    sunSize.left = 824;
-    sunSize.top = 327;
-    sunSize.width = 100;
     sunSize.height = 23;
-    sunSize.locks = locksFrom("0110");
-    sunSize.minimum = 0;
-    sunSize.maximum = 16;
-    sunSize.value = 10;
-    sunSize.lineStep = 1;
-    sunSize.pageStep = 2;
-    sunSize.helpTag = "Change size of hourly sun.";
-    sunSize.events = {ControlEvent::ValueChanged};
 
     return {
         diagramCanvas("DailyTrendsCanvas", p, 0, {20, 50}, 700, 685),

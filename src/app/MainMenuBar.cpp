@@ -1,11 +1,11 @@
 #include "app/MainMenuBar.h"
 
 #include "app/SupportDocuments.h"
+#include "toolkit/CreateOnce.h"
 #include "toolkit/TextEditing.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QPointer>
 
 namespace orbilux {
 namespace {
@@ -40,10 +40,7 @@ QWidget* editTarget(const QMenuBar* bar)
 
 MainMenuBar* MainMenuBar::instance()
 {
-    static QPointer<MainMenuBar> bar;
-    if (!bar)
-        bar = new MainMenuBar;
-    return bar;
+    return CreateOnce<MainMenuBar>::get([] { return new MainMenuBar; });
 }
 
 QKeySequence MainMenuBar::shortcutFor(const char* text)

@@ -5,6 +5,7 @@
 #include "app/Introductions.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
+#include "toolkit/CreateOnce.h"
 #include "toolkit/PictureLibrary.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
@@ -13,17 +14,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 
 namespace orbilux {
 namespace {
-
-QPointer<OrbiluxWindow>& holder()
-{
-    static QPointer<OrbiluxWindow> window;
-    return window;
-}
 
 constexpr Rgb Ivory{0xFF, 0xFF, 0xF0};
 
@@ -77,16 +71,13 @@ OrbiluxWindow::~OrbiluxWindow() = default;
 
 OrbiluxWindow* OrbiluxWindow::instance()
 {
-    if (!holder()) {
-        holder() = new OrbiluxWindow;
-        holder()->Event_Open(); // a request from inside finds this same window
-    }
-    return holder();
+    return CreateOnce<OrbiluxWindow>::get([] { return new OrbiluxWindow; },
+                                           [](OrbiluxWindow* window) { window->Event_Open(); });
 }
 
 OrbiluxWindow* OrbiluxWindow::existing()
 {
-    return holder();
+    return CreateOnce<OrbiluxWindow>::existing();
 }
 
 void OrbiluxWindow::Layout()
