@@ -169,6 +169,23 @@ TEST_F(ConstructionTest, EveryTabStartsWithEarthsOrbit)
     EXPECT_EQ(window->controls().find<QComboBox>("VariablePopupMenu")->itemText(8), "Distance to Star/Sun");
 }
 
+TEST_F(ConstructionTest, HelpTagsPromiseNoKeysTheProgramDoesNotHandle)
+{
+    int taggedBars = 0;
+    int taggedSteps = 0;
+    for (const std::string& name : window->controls().names()) {
+        QWidget* w = window->controls().find(name);
+        EXPECT_FALSE(w->toolTip().contains(QChar(0x2318))) << name; // the command-key sign
+        taggedBars += qobject_cast<ScrollBar*>(w) && !w->toolTip().isEmpty();
+        taggedSteps += qobject_cast<Canvas*>(w) && w->width() == 20 && !w->toolTip().isEmpty();
+    }
+    EXPECT_EQ(taggedBars, 12);
+    EXPECT_EQ(taggedSteps, 48);
+    EXPECT_EQ(window->controls().find("LatitudeScrollBarE")->toolTip(), "Latitude");
+    EXPECT_EQ(window->controls().find("SolDecreaseCanvasC")->toolTip(), "-1 Sol");
+    EXPECT_EQ(window->controls().find("QuendryCanvasD")->toolTip(), "Click for Big Ideas of Tab");
+}
+
 TEST_F(ConstructionTest, WindowOpensOnOverviewAtItsDesignSize)
 {
     EXPECT_EQ(window->windowTitle(), "Quendry: Orbilux");
