@@ -1,15 +1,16 @@
-// Benchmarks that paint need a GUI application for fonts and raster painting;
-// it runs offscreen so no display is needed.
+// Benchmarks that build widgets or draw text need a Qt application; they run
+// on the offscreen platform unless told otherwise.
 #include "toolkit/Fonts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     orbilux::installFontSubstitutes();
 
     benchmark::Initialize(&argc, argv);

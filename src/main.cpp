@@ -1,12 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/Orbilux.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quendry: Orbilux"));
-    window.resize(1024, 756);
-    window.show();
-    return app.exec();
+    orbilux::Orbilux::EarlyStartup();
+    orbilux::Orbilux app(argc, argv);
+    return app.run();
 }

@@ -1,0 +1,189 @@
+#include "app/OrbiluxWindow.h"
+
+#include "app/BigIdeasWindow.h"
+#include "app/ControlRecords.h"
+#include "app/Introductions.h"
+#include "app/MainMenuBar.h"
+#include "app/WindowPlacement.h"
+#include "toolkit/CreateOnce.h"
+#include "toolkit/PictureLibrary.h"
+#include "toolkit/TabPanel.h"
+#include "toolkit/TextArea.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace orbilux {
+namespace {
+
+constexpr Rgb Ivory{0xFF, 0xFF, 0xF0};
+
+// Until its view is drawn, a diagram shows its ground colour.
+HandlerTable::PaintHandler ground(Rgb color)
+{
+    return [color](GraphicsContext& gc) {
+        gc.setForeColor(color);
+        gc.fillRect(0, 0, gc.width(), gc.height());
+    };
+}
+
+// The challenge text areas of the simulation tabs, by tab.
+constexpr std::pair<NavigationTab, const char*> ChallengeAreas[] = {
+    {PlanetOrbitTab, "ChallengeTextAreaA"}, {PlanetViewTab, "ChallengeTextAreaB"},
+    {DailyTrendsTab, "ChallengeTextAreaC"}, {YearlyTrendsTab, "ChallengeTextAreaD"},
+    {EarthComparisonTab, "ChallengeTextAreaE"},
+};
+
+// The menu commands in the order they are registered.
+constexpr const char* DocumentCommandOrder[] = {
+    "SupportDocumentsKeyTerms",
+    "SupportDocumentsEnergyBudgetsandDeclinationCircles",
+    "SupportDocumentsPlanetDeclinationCircles",
+    "SupportDocumentsTimeAndDeclinationCircles",
+    "SupportDocumentsUsingDeclinationCircles",
+    "SupportDocumentsDealingwithDifferentStarTemperature",
+    "SupportDocumentsDealingwithDistancefromStar",
+};
+
+} // namespace
+
+ShellServices ShellServices::standard()
+{
+    return {SupportDocuments::standardFolders(), SupportDocuments::systemOpener(), [] {
+                const QScreen* screen = QGuiApplication::primaryScreen();
+                return screen ? screen->size() : QSize(OrbiluxWindow::DesignWidth, OrbiluxWindow::DesignHeight);
+            }};
+}
+
+OrbiluxWindow::OrbiluxWindow(ShellServices services)
+    : services_(std::move(services)), documents_(services_.docsFolders, services_.openFile)
+{
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    installHandlers();
+}
+
+OrbiluxWindow::~OrbiluxWindow() = default;
+
+OrbiluxWindow* OrbiluxWindow::instance()
+{
+    return CreateOnce<OrbiluxWindow>::get([] { return new OrbiluxWindow; },
+                                           [](OrbiluxWindow* window) { window->Event_Open(); });
+}
+
+OrbiluxWindow* OrbiluxWindow::existing()
+{
+    return CreateOnce<OrbiluxWindow>::existing();
+}
+
+void OrbiluxWindow::Layout()
+{
+    setMenuBar(MainMenuBar::instance());
+    form_ = new Form(QSize(DesignWidth, DesignHeight), Ivory, this);
+    form_->setMinimumSize(MinWidth, MinHeight);
+    form_->setMaximumSize(32000, 32000);
+    form_->setPictureSource([](const std::string& name) { return applicationPictures().picture(name); });
+    setCentralWidget(form_);
+    setWindowTitle(QStringLiteral("Quendry: Orbilux"));
+    // The records place the controls in the content area; the menu bar, where
+    // the platform puts it inside the window, comes on top of that.
+    resize(DesignWidth, DesignHeight + menuBar()->sizeHint().height());
+}
+
+void OrbiluxWindow::CreateControls()
+{
+    for (const LayoutRecord& record : records::mainWindowRecords())
+        form_->create(record);
+    form_->applyKeyboardOrder();
+}
+
+void OrbiluxWindow::AddMenuHandlers()
+{
+    menuHandlers_.add("FileSaveDiagram", [this] { return _FileSaveDiagram_Action(); });
+    for (const char* item : DocumentCommandOrder) {
+        const SupportDocument* document = findSupportDocument(item);
+        menuHandlers_.add(item, [this, document] { return documents_.open(*document); });
+    }
+    bindMenuHandlers(menuBar(), menuHandlers_, this);
+}
+
+void OrbiluxWindow::installHandlers()
+{
+    HandlerTable& h = handlers();
+    h.install("NavigationTabPanel_Change", [this] { NavigationTabPanel_Change(); });
+    h.installPaint("PlanetOrbitCanvas_Paint", ground({0, 0, 0}));
+    for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint",
+                             "EarthComparisonCanvas_Paint"})
+        h.installPaint(name, ground({255, 255, 255}));
+}
+
+bool OrbiluxWindow::_FileSaveDiagram_Action()
+{
+    return tabValue() != OverviewTab;
+}
+
+int OrbiluxWindow::tabValue() const
+{
+    return form_->tabPanel()->value();
+}
+
+QSize OrbiluxWindow::contentSize() const
+{
+    return form_->size();
+}
+
+void OrbiluxWindow::setContentHeight(int height)
+{
+    const int extra = menuBar()->sizeHint().height();
+    form_->resize(form_->width(), height);
+    resize(width(), height + extra);
+}
+
+void OrbiluxWindow::Event_Open()
+{
+    const QSize screen = services_.screenSize();
+    const WindowPlacement place =
+        placeWindow(screen.width(), screen.height(), contentSize().width(), contentSize().height(), MinHeight);
+    if (place.fitted) {
+        setContentHeight(MinHeight);
+        BigIdeasWindow::instance()->resize(BigIdeasWindow::instance()->width(), MinHeight);
+    }
+    move(place.left, place.top);
+    BigIdeasWindow::instance()->resize(BigIdeasWindow::instance()->width(), contentSize().height());
+    BigIdeasWindow::instance()->hide();
+
+    state_.CR = std::string(1, char(13));
+    state_.Tab = std::string(1, char(9));
+    state_.setStartingParameters();
+    for (const auto& [tab, name] : ChallengeAreas) {
+        const std::string text = challengeIntroduction(tab, state_.CR);
+        auto* area = controls().find<TextArea>(name);
+        area->replaceText(text);
+        const int length = area->characterCount();
+        area->setTextSizeOver(0, length, 16);
+        area->setFontOver(0, length, "Helvetica");
+    }
+    state_.setAngleConstants();
+}
+
+void OrbiluxWindow::Event_Close()
+{
+    QCoreApplication::exit(0);
+}
+
+void OrbiluxWindow::NavigationTabPanel_Change()
+{
+    state_.CurrentPanelNumber = tabValue();
+}
+
+void OrbiluxWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Event_Close();
+}
+
+} // namespace orbilux

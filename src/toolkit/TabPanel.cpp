@@ -1,0 +1,78 @@
+#include "toolkit/TabPanel.h"
+
+#include <QPainter>
+#include <QTabBar>
+
+namespace orbilux {
+
+TabPanel::TabPanel(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+{
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(false);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
+        showPage(index);
+        emit changed(index);
+    });
+}
+
+void TabPanel::setTabs(const std::vector<std::string>& captions)
+{
+    for (const std::string& caption : captions) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QString::fromStdString(caption));
+        page->setGeometry(rect());
+        page->hide();
+        pages_.push_back(page);
+        bar_->addTab(QString::fromStdString(caption));
+    }
+    bar_->raise();
+    showPage(bar_->currentIndex());
+    placeBar();
+}
+
+QWidget* TabPanel::page(int index) const
+{
+    return index >= 0 && index < count() ? pages_[std::size_t(index)] : nullptr;
+}
+
+int TabPanel::value() const
+{
+    return bar_->currentIndex();
+}
+
+void TabPanel::setValue(int index)
+{
+    bar_->setCurrentIndex(index);
+}
+
+void TabPanel::showPage(int index)
+{
+    for (int i = 0; i < count(); ++i)
+        pages_[std::size_t(i)]->setVisible(i == index);
+}
+
+void TabPanel::placeBar()
+{
+    bar_->setFont(font());
+    const QSize hint = bar_->sizeHint();
+    bar_->setGeometry((width() - hint.width()) / 2, 6, hint.width(), hint.height());
+}
+
+void TabPanel::resizeEvent(QResizeEvent*)
+{
+    for (QWidget* page : pages_)
+        page->setGeometry(rect());
+    placeBar();
+}
+
+void TabPanel::paintEvent(QPaintEvent*)
+{
+    // The pane the pages lie in: a thin frame hanging from the tabs' middle.
+    QPainter painter(this);
+    const int top = bar_->geometry().center().y();
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(QRect(8, top, width() - 17, height() - top - 5));
+}
+
+} // namespace orbilux

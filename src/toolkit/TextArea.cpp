@@ -1,0 +1,65 @@
+#include "toolkit/TextArea.h"
+
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace orbilux {
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+void TextArea::replaceText(const std::string& text)
+{
+    QString plain = QString::fromStdString(text);
+    plain.replace(QChar('\r'), QChar('\n'));
+    setPlainText(plain); // also empties the undo stack
+}
+
+int TextArea::characterCount() const
+{
+    return document()->characterCount() - 1; // without the document's closing separator
+}
+
+void TextArea::mergeOver(int start, int length, const QTextCharFormat& format)
+{
+    const int end = std::min(start + length, characterCount());
+    if (start < 0 || start >= end)
+        return;
+    QTextDocument* doc = document();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+    doc->setUndoRedoEnabled(true);
+}
+
+void TextArea::setTextSizeOver(int start, int length, int pixels)
+{
+    QTextCharFormat format;
+    format.setProperty(QTextFormat::FontPixelSize, pixels);
+    mergeOver(start, length, format);
+}
+
+void TextArea::setFontOver(int start, int length, const std::string& family)
+{
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{QString::fromStdString(family)});
+    mergeOver(start, length, format);
+}
+
+void TextArea::setBoldOver(int start, int length, bool bold)
+{
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    mergeOver(start, length, format);
+}
+
+} // namespace orbilux

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTextEdit>
+
+#include <string>
+
+namespace orbilux {
+
+// A multi-line, editable text area with styled text. The program replaces
+// its text and styles ranges of it (positions and lengths in characters).
+// Replacing empties the undo stack and styling adds nothing to it, so Undo
+// only ever takes back what the user typed since. Line breaks in the text may
+// be CR (code 13) or LF; each counts as one character.
+class TextArea : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+
+    void replaceText(const std::string& text);
+    void setTextSizeOver(int start, int length, int pixels);
+    void setFontOver(int start, int length, const std::string& family);
+    void setBoldOver(int start, int length, bool bold);
+
+    // The text as characters, line breaks included (one character each).
+    int characterCount() const;
+
+private:
+    void mergeOver(int start, int length, const QTextCharFormat& format);
+};
+
+} // namespace orbilux

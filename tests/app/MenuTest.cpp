@@ -1,0 +1,125 @@
+#include "ShellFixture.h"
+
+#include "app/MainMenuBar.h"
+#include "app/BigIdeasWindow.h"
+#include "toolkit/TabPanel.h"
+#include "toolkit/TextArea.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace orbilux {
+namespace {
+
+class MenuTest : public testing::Test, protected ShellFixture {
+protected:
+    void SetUp() override { build(); }
+
+    QAction* item(const char* name) { return window->menuBar()->findChild<QAction*>(name); }
+};
+
+TEST_F(MenuTest, BarHoldsTheThreeMenusWithTheirItems)
+{
+    // name, text, shortcut ("" none), one row per entry; a menu starts with "*".
+    const std::vector<std::array<const char*, 3>> expected = {
+        {"*FileMenu", "&File", ""},
+        {"FileSaveDiagram", "Save Diagram", "Ctrl+S"},
+        {"FileQuit", "&Quit", "Ctrl+Q"},
+        {"*EditMenu", "&Edit", ""},
+        {"EditUndo", "&Undo", "Ctrl+Z"},
+        {"EditSeparator1", "-", ""},
+        {"EditCut", "Cu&t", "Ctrl+X"},
+        {"EditCopy", "&Copy", "Ctrl+C"},
+        {"EditPaste", "&Paste", "Ctrl+V"},
+        {"EditClear", "&Delete", ""},
+        {"EditSeparator2", "-", ""},
+        {"EditSelmectAll", "Select &All", "Ctrl+A"},
+        {"*SupportDocumentsMenu", "Support Documents", ""},
+        {"SupportDocumentsKeyTerms", "Key Terms", "Ctrl+K"},
+        {"SupportDocumentsUsingDeclinationCircles", "Using Declination Circles", ""},
+        {"SupportDocumentsPlanetDeclinationCircles", "Planet Declination Circles", ""},
+        {"SupportDocumentsTimeAndDeclinationCircles", "Time And Declination Circles", ""},
+        {"SupportDocumentsEnergyBudgetsandDeclinationCircles", "Energy Budgets and Declination Circles", ""},
+        {"SupportDocumentsDealingwithDistancefromStar", "Dealing with Distance from Star", ""},
+        {"SupportDocumentsDealingwithDifferentStarTemperature", "Dealing with Different Star Temperature", ""},
+    };
+    std::vector<std::array<std::string, 3>> walked;
+    for (QAction* menuAction : window->menuBar()->actions()) {
+        QMenu* menu = menuAction->menu();
+        ASSERT_NE(menu, nullptr);
+        walked.push_back({("*" + menu->objectName()).toStdString(), menu->title().toStdString(), ""});
+        for (QAction* a : menu->actions())
+            walked.push_back({a->objectName().toStdString(), a->isSeparator() ? "-" : a->text().toStdString(),
+                              a->shortcut().toString(QKeySequence::PortableText).toStdString()});
+    }
+    ASSERT_EQ(walked.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(walked[i][std::size_t(k)], expected[i][std::size_t(k)]) << "row " << i;
+    EXPECT_EQ(item("FileQuit")->menuRole(), QAction::QuitRole);
+}
+
+TEST_F(MenuTest, OneBarServesApplicationAndWindow)
+{
+    EXPECT_EQ(MainMenuBar::instance(), MainMenuBar::instance());
+    EXPECT_EQ(window->menuBar(), MainMenuBar::instance());
+    EXPECT_EQ(window->menuBar()->findChildren<QMenu*>().size(), 3);
+}
+
+TEST_F(MenuTest, ExactlyTheEightCommandsAreBoundInTheirOrder)
+{
+    EXPECT_EQ(window->menuHandlers().names(),
+              (std::vector<std::string>{"FileSaveDiagram", "SupportDocumentsKeyTerms",
+                                        "SupportDocumentsEnergyBudgetsandDeclinationCircles",
+                                        "SupportDocumentsPlanetDeclinationCircles",
+                                        "SupportDocumentsTimeAndDeclinationCircles",
+                                        "SupportDocumentsUsingDeclinationCircles",
+                                        "SupportDocumentsDealingwithDifferentStarTemperature",
+                                        "SupportDocumentsDealingwithDistancefromStar"}));
+}
+
+TEST_F(MenuTest, SaveDiagramRefusesOnlyOverviewForNow)
+{
+    EXPECT_FALSE(window->menuHandlers().run("FileSaveDiagram"));
+    for (int tab = 1; tab <= 6; ++tab) {
+        window->form().tabPanel()->setValue(tab);
+        EXPECT_TRUE(window->menuHandlers().run("FileSaveDiagram")) << tab;
+    }
+}
+
+TEST_F(MenuTest, EditCommandsActOnTheFocusedTextArea)
+{
+    window->show();
+    window->form().tabPanel()->setValue(1);
+    auto* area = window->controls().find<TextArea>("ChallengeTextAreaA");
+    area->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), area);
+
+    item("EditUndo")->trigger(); // the introduction is not the user's to undo
+    EXPECT_EQ(area->characterCount(), 328);
+
+    item("EditSelmectAll")->trigger();
+    item("EditCopy")->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Explore how obliquity"));
+    item("EditClear")->trigger();
+    EXPECT_EQ(area->characterCount(), 0);
+    item("EditUndo")->trigger();
+    EXPECT_EQ(area->characterCount(), 328);
+    window->hide();
+}
+
+TEST_F(MenuTest, ClosingTheWindowEndsTheRunWithZeroEvenWithBigIdeasShown)
+{
+    window->show();
+    BigIdeasWindow::instance()->show();
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    BigIdeasWindow::instance()->hide();
+}
+
+} // namespace
+} // namespace orbilux
