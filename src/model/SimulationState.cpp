@@ -15,6 +15,15 @@ int seasonLength(int from, int to)
 }
 } // namespace
 
+std::string latitudeText(double latitude)
+{
+    if (latitude > 0)
+        return formatNumber(latitude, "#.0") + DegreeSign + "N";
+    if (latitude < 0)
+        return formatNumber(std::fabs(latitude), "#.0") + DegreeSign + "S";
+    return std::string("0") + DegreeSign;
+}
+
 double orbitAngle(int sol, double pi)
 {
     return (double(sol) - PerihelionSol) / SolsPerYear * 2 * pi;
@@ -41,17 +50,10 @@ void SimulationState::UpdateVariableOutput(int tab, int code, int units)
         return;
     const double u = units;
     switch (code) {
-    case LatitudeVariable: {
+    case LatitudeVariable:
         Latitude[tab] = u / 2 - 90;
-        const double l = Latitude[tab];
-        if (l > 0)
-            LatitudeOut[tab] = formatNumber(l, "#.0") + DegreeSign + "N";
-        else if (l < 0)
-            LatitudeOut[tab] = formatNumber(std::fabs(l), "#.0") + DegreeSign + "S";
-        else
-            LatitudeOut[tab] = std::string("0") + DegreeSign;
+        LatitudeOut[tab] = latitudeText(Latitude[tab]);
         break;
-    }
     case ObliquityVariable:
         Obliquity[tab] = u / 2;
         ObliquityOut[tab] = formatNumber(Obliquity[tab], "-##.0") + DegreeSign;

@@ -35,6 +35,9 @@ inline constexpr double SolarConstant = 1367; // W/m² at one semi-major axis
 inline constexpr double RoundedPi = 3.141592654;
 inline constexpr double RoundedDtR = RoundedPi / 180;
 
+// A latitude as shown: "45.0ºN", "0.5ºS", and "0º" for the equator.
+std::string latitudeText(double latitude);
+
 // M = (s - 4) / 365 × 2 × Pi: the orbit angle of sol s, uniform in time,
 // evaluated in exactly this order so every caller gets the same bits.
 double orbitAngle(int sol, double pi);

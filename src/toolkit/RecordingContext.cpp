@@ -1,6 +1,7 @@
 #include "toolkit/RecordingContext.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace orbilux {
 
@@ -10,11 +11,11 @@ DrawCall& RecordingContext::record(DrawCall::Kind kind, std::vector<double> coor
                   bold(), {}, {}, 0};
     for (double v : call.coords) {
         if (!std::isfinite(v)) {
-            std::string what = "call #" + std::to_string(calls_.size()) + " (kind "
-                + std::to_string(int(kind)) + ") coordinates:";
+            std::ostringstream what;
+            what << "call #" << calls_.size() << " (kind " << int(kind) << ") coordinates:";
             for (double c : call.coords)
-                what += " " + std::to_string(c);
-            nonFinite_.push_back(what);
+                what << ' ' << c;
+            nonFinite_.push_back(what.str());
             break;
         }
     }
