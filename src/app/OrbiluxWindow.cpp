@@ -5,10 +5,12 @@
 #include "app/Introductions.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
+#include "controls/ParameterRows.h"
 #include "toolkit/CreateOnce.h"
 #include "toolkit/PictureLibrary.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
+#include "views/orbit/PlanetOrbitHandlers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -115,7 +117,8 @@ void OrbiluxWindow::installHandlers()
 {
     HandlerTable& h = handlers();
     h.install("NavigationTabPanel_Change", [this] { NavigationTabPanel_Change(); });
-    h.installPaint("PlanetOrbitCanvas_Paint", ground({0, 0, 0}));
+    installParameterControls(h, controls(), state_);
+    installPlanetOrbitHandlers(h, controls(), state_);
     for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint",
                              "EarthComparisonCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
