@@ -1,0 +1,63 @@
+#include "ShellFixture.h"
+
+#include "toolkit/RecordingContext.h"
+#include "toolkit/TabPanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace orbilux {
+namespace {
+
+class DiagramWiring : public testing::Test, protected ShellFixture {
+protected:
+    void SetUp() override { build(); }
+
+    RecordingContext paintOrbit()
+    {
+        RecordingContext g(800, 685);
+        window->handlers().paint("PlanetOrbitCanvas_Paint", g);
+        return g;
+    }
+};
+
+// The orbit canvas draws from the tab's controls as they stand at paint time.
+TEST_F(DiagramWiring, OrbitCanvasDrawsWhatItsControlsSay)
+{
+    ControlRegistry& c = window->controls();
+    c.find<QScrollBar>("SolScrollBarA")->setValue(172);
+    EXPECT_TRUE(paintOrbit().findText("Sol = 172").has_value());
+    EXPECT_EQ(window->state().DateOut, "172");
+
+    const std::string perpendicularX =
+        "Cyan 'X' located over Planet-centered perpendicular line to Planet's orbit.";
+    EXPECT_TRUE(paintOrbit().findText(perpendicularX).has_value());
+    c.find<QComboBox>("OrbitViewPopupMenu")->setCurrentIndex(1);
+    EXPECT_TRUE(paintOrbit().findText("Cyan line is Planet-centered perpendicular line to Planet's orbit.")
+                    .has_value());
+    c.find<QCheckBox>("OrbitPerpendicularCheckBox")->setChecked(false);
+    EXPECT_FALSE(paintOrbit().findText("Cyan line is Planet-centered perpendicular line to Planet's orbit.")
+                     .has_value());
+}
+
+TEST_F(DiagramWiring, OrbitOptionHandlersAskTheCanvasToRepaint)
+{
+    window->form().tabPanel()->setValue(PlanetOrbitTab);
+    window->show();
+    int paints = 0;
+    window->handlers().installPaint("PlanetOrbitCanvas_Paint", [&](GraphicsContext&) { ++paints; });
+    for (const char* name : {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
+                             "OrbitPerpendicularCheckBox_Action"}) {
+        QApplication::processEvents();
+        paints = 0;
+        window->handlers().raise(name);
+        QApplication::processEvents();
+        EXPECT_GT(paints, 0) << name;
+    }
+}
+
+} // namespace
+} // namespace orbilux
