@@ -66,13 +66,17 @@ void TabPanel::resizeEvent(QResizeEvent*)
     placeBar();
 }
 
+QRect TabPanel::paneRect() const
+{
+    const int top = bar_->geometry().center().y();
+    return QRect(QPoint(2, top), QPoint(width() - 3, height() - 3));
+}
+
 void TabPanel::paintEvent(QPaintEvent*)
 {
-    // The pane the pages lie in: a thin frame hanging from the tabs' middle.
     QPainter painter(this);
-    const int top = bar_->geometry().center().y();
     painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(QRect(8, top, width() - 17, height() - top - 5));
+    painter.drawRect(paneRect().adjusted(0, 0, -1, -1)); // a 1-pixel outline on the rectangle's own pixels
 }
 
 } // namespace orbilux

@@ -26,6 +26,10 @@ public:
     int value() const;
     void setValue(int index);
 
+    // The frame the pages lie in: from the tabs' middle to two points inside
+    // the panel's edges, so the controls placed near the right edge stay clear of it.
+    QRect paneRect() const;
+
 signals:
     void changed(int index);
 

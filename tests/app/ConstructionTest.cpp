@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -260,6 +261,36 @@ TEST_F(ConstructionTest, TabChangeOnlyRecordsTheTab)
     EXPECT_EQ(window->state().Obliquity, before.Obliquity);
     EXPECT_EQ(window->state().LatitudeOut, before.LatitudeOut);
     EXPECT_EQ(window->handlers().paintCount(), 0); // nothing shown, nothing painted
+}
+
+// Where a control shows something: a label only where its text lies (the
+// value labels' boxes reach the window's right edge), any other control all over.
+QRect shownRect(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label)
+        return control->geometry();
+    const QFontMetrics metrics(label->font());
+    const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+    return QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, label->geometry());
+}
+
+TEST_F(ConstructionTest, PaneFrameRunsClearOfEveryControl)
+{
+    // The frame is drawn under the pages: a control it crossed would show a
+    // line through it (the step arrows of "Planet's Orbit" reach x 1020).
+    const TabPanel* panel = window->form().tabPanel();
+    for (const QSize size : {QSize(1024, 756), QSize(1024, 700), QSize(1400, 900)}) {
+        window->form().layOut(size);
+        const QRect inside = panel->paneRect().adjusted(1, 1, -1, -1);
+        for (const std::string& name : window->controls().names()) {
+            if (name != "NavigationTabPanel") {
+                EXPECT_TRUE(inside.contains(shownRect(window->controls().find(name))))
+                    << name << " at " << size.width() << " x " << size.height();
+            }
+        }
+    }
+    window->form().layOut(window->form().designSize());
 }
 
 struct AnchorCase {
