@@ -1,6 +1,7 @@
 #include "toolkit/ScrollBar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace orbilux {
 
@@ -40,6 +41,16 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
     }
     triggerAction(action);
     event->accept();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace orbilux

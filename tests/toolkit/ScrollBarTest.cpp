@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace orbilux {
@@ -46,6 +47,36 @@ TEST(ScrollBarTest, TakesKeyboardFocusAndStopsAtItsEnds)
     QApplication::sendEvent(&bar, &press);
     EXPECT_EQ(bar.value(), 365);
     EXPECT_EQ(changes, 0);
+}
+
+// Pixels of the bar's outer ring in the highlight colour.
+int highlightedEdgePixels(ScrollBar& bar)
+{
+    const QImage image = bar.grab().toImage();
+    const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2) &&
+                image.pixel(x, y) == highlight)
+                ++count;
+    return count;
+}
+
+TEST(ScrollBarTest, ShowsWhenItHasTheKeyboardFocus)
+{
+    QWidget window;
+    auto* bar = new ScrollBar(&window);
+    auto* other = new ScrollBar(&window);
+    bar->setGeometry(0, 0, 150, 16);
+    other->setGeometry(0, 30, 150, 16);
+    window.show();
+    window.activateWindow();
+    bar->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->hasFocus());
+    EXPECT_GT(highlightedEdgePixels(*bar), 150);
+    EXPECT_EQ(highlightedEdgePixels(*other), 0);
 }
 
 } // namespace
