@@ -3,6 +3,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/HandlerTable.h"
+#include "toolkit/PopupMenu.h"
 #include "toolkit/ScrollBar.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
@@ -80,7 +81,7 @@ QWidget* makeControl(ControlKind kind, QWidget* parent)
     case ControlKind::Label:
         return new QLabel(parent);
     case ControlKind::PopupMenu:
-        return new QComboBox(parent);
+        return new PopupMenu(parent);
     case ControlKind::CheckBox:
         return new QCheckBox(parent);
     case ControlKind::TextArea:
