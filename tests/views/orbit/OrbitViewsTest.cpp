@@ -121,21 +121,29 @@ TEST_F(OrbitDiagramTest, FromBelowAtTheStart)
     EXPECT_DOUBLE_EQ(halves[0].arc.startAngle, state.ThetaFocus[PlanetOrbitTab] + state.Pi / 2);
 }
 
-TEST_F(OrbitDiagramTest, FromBelowAtObliquity90ThePolarCircleIsTheEquator)
+// At obliquity 90 the polar circle is the equator, a half circle: from below
+// it is drawn again over the equator's, from above it is left out.
+TEST_F(OrbitDiagramTest, AtObliquity90ThePolarCircleIsTheEquator)
 {
-    options.viewMode = ViewFromBelow;
-    options.showSpecialLatitudes = true;
-    setObliquity(90);
-    const RecordingContext g = draw();
-    const auto blue = callsOf(g, DrawCall::Line, SpecialBlue);
-    ASSERT_EQ(blue.size(), 360u); // two half circles, one over the other
-    for (size_t i = 0; i < 180; ++i)
-        EXPECT_EQ(blue[i].coords, blue[180 + i].coords) << i;
-    int zeros = 0;
-    for (const std::string& text : g.texts())
-        zeros += text == "0" + Deg;
-    EXPECT_EQ(zeros, 2);
-    EXPECT_EQ(callsOf(g, DrawCall::Line, Red).size(), 2u); // the far part reaches past the disc
+    struct Case {
+        int view;
+        size_t halves;
+    };
+    for (const Case c : {Case{ViewFromBelow, 2}, Case{ViewFromAbove, 1}}) {
+        options.viewMode = c.view;
+        options.showSpecialLatitudes = true;
+        setObliquity(90);
+        const RecordingContext g = draw();
+        const auto blue = callsOf(g, DrawCall::Line, SpecialBlue);
+        ASSERT_EQ(blue.size(), 180 * c.halves) << c.view;
+        for (size_t i = 0; c.halves == 2 && i < 180; ++i)
+            EXPECT_EQ(blue[i].coords, blue[180 + i].coords) << i;
+        size_t zeros = 0;
+        for (const std::string& text : g.texts())
+            zeros += text == "0" + Deg;
+        EXPECT_EQ(zeros, c.halves) << c.view;
+        EXPECT_EQ(callsOf(g, DrawCall::Line, Red).size(), 2u); // the far part reaches past the disc
+    }
 }
 
 TEST_F(OrbitDiagramTest, FromBelowASouthernSelectedLatitudeNamedFromItsNumber)
@@ -148,6 +156,73 @@ TEST_F(OrbitDiagramTest, FromBelowASouthernSelectedLatitudeNamedFromItsNumber)
     const PointD q20 = lineStart(orange[20]);
     expectLabelAt(g, "66.5" + Deg + "S", {q20.x - 12, q20.y - 6}, SelectedOrange);
 }
+
+// Where each view labels the selected latitude, worked out from the circle
+// that the state keeps after the drawing (the selected one is drawn last):
+// the label stands 12 left of and 6 above a point of that circle.
+struct SelectedLabelCase {
+    const char* why;
+    int view;
+    double obliquity;
+    int precession;
+    double latitude;
+    const char* text;
+    int point;
+    enum Form { Q, BelowWhole, BelowHalf, BelowArc } form; // how the view places point k
+};
+
+class SelectedLabelTest : public OrbitDiagramTest,
+                          public testing::WithParamInterface<SelectedLabelCase> {};
+
+TEST_P(SelectedLabelTest, StandsBesideItsPoint)
+{
+    const SelectedLabelCase& c = GetParam();
+    SCOPED_TRACE(c.why);
+    options.viewMode = c.view;
+    setObliquity(c.obliquity);
+    setPrecession(c.precession);
+    setLatitude(c.latitude);
+    const RecordingContext g = draw();
+
+    const double angle = planetOrbitAngle(options.sol, state.Pi);
+    const double xPlanet = state.MajorEllipticalAxis[PlanetOrbitTab] * std::cos(angle);
+    const double yPlanet = state.MinorEllipticalAxis[PlanetOrbitTab] * std::sin(angle);
+    const double cy = c.view == ViewFromAbove ? 292 - yPlanet
+        : c.view == ViewFromBelow             ? 292 + yPlanet
+                                              : 292;
+    const PointD centre{400 + xPlanet, cy};
+    const double xE = state.xEllCenter;
+    const double yE = state.yEllCenter;
+    const double ex = state.EllipseX[size_t(c.point)];
+    const double ey = state.EllipseY[size_t(c.point)];
+    PointD at;
+    switch (c.form) {
+    case SelectedLabelCase::Q: at = {centre.x - (xE + ex), centre.y - (yE + ey)}; break;
+    case SelectedLabelCase::BelowWhole: at = {centre.x - xE - ex, centre.y + yE + ey}; break;
+    case SelectedLabelCase::BelowHalf: at = {centre.x - xE + ex, centre.y - yE - ey}; break;
+    case SelectedLabelCase::BelowArc: at = {centre.x + (ex - xE), centre.y - (ey - yE)}; break;
+    }
+    expectLabelAt(g, c.text, {at.x - 12, at.y - 6},
+                  c.view == ViewFromSide ? SideOrange : SelectedOrange);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, SelectedLabelTest,
+    testing::Values(
+        SelectedLabelCase{"above, half: after the segment from 180, at its end", ViewFromAbove,
+                          23.5, 256, 0, "0\u00BA", 181, SelectedLabelCase::Q},
+        SelectedLabelCase{"below, half: after the segment from 200, at its end", ViewFromBelow,
+                          23.5, 256, 0, "0\u00BA", 201, SelectedLabelCase::BelowHalf},
+        SelectedLabelCase{"below, arcs of the south: after the segment from 200", ViewFromBelow,
+                          23.5, 256, -30, "30\u00BAS", 201, SelectedLabelCase::BelowArc},
+        SelectedLabelCase{"below, arcs of the north: named from the number", ViewFromBelow, 23.5,
+                          256, 5, "5\u00BAN", 201, SelectedLabelCase::BelowArc},
+        SelectedLabelCase{"side, precession 90 to 270: the first arc, past 240", ViewFromSide,
+                          23.5, 256, 45, "45.0\u00BAN", 241, SelectedLabelCase::Q},
+        SelectedLabelCase{"side, precession exactly 90 starts at 180 too", ViewFromSide, 29.5, 90,
+                          45, "45.0\u00BAN", 241, SelectedLabelCase::Q},
+        SelectedLabelCase{"side, other precessions: the second arc, down past 240", ViewFromSide,
+                          23.5, 0, -70, "70.0\u00BAS", 239, SelectedLabelCase::Q}));
 
 // Side view
 
