@@ -158,6 +158,70 @@ TEST_F(LatitudeCircleTest, EllipseOfALatitudeFromAbove)
     }
 }
 
+// Ellipses worked out from the geometry rather than from the formulas: from
+// the side the circle is flattened to |sin O cos P| of its width (the axis's
+// tilt toward the viewer) and turned by atan(sin P tan O); from above and
+// below it is flattened to cos O and turned by the precession.
+struct EllipseCase {
+    const char* why;
+    int view;
+    double obliquity;
+    double precession;
+    double latitude;
+    double rShort;     // as a fraction of rLong = 75 cos L
+    double xEllCenter; // in units of 75 sin L
+    double yEllCenter; // in units of 75 sin L
+    double turn;       // degrees, clockwise on screen
+};
+
+class LatitudeEllipseTest : public LatitudeCircleTest,
+                            public testing::WithParamInterface<EllipseCase> {};
+
+TEST_P(LatitudeEllipseTest, RadiiCentreAndTurn)
+{
+    const EllipseCase& c = GetParam();
+    SCOPED_TRACE(c.why);
+    compute(c.view, c.obliquity, c.precession, c.latitude);
+    const double rLong = 75 * std::cos(c.latitude * DtR);
+    const double rShort = c.rShort * rLong;
+    const double shift = 75 * std::sin(c.latitude * DtR);
+    EXPECT_NEAR(state.rLong, rLong, 1e-9);
+    EXPECT_NEAR(state.rShort, rShort, 1e-5);
+    EXPECT_NEAR(state.xEllCenter, c.xEllCenter * shift, 1e-6);
+    EXPECT_NEAR(state.yEllCenter, c.yEllCenter * shift, 1e-6);
+
+    const double e = c.turn * DtR;
+    for (int j = 0; j <= 360; ++j) {
+        const double x = std::sin(j * DtR) * rLong;
+        const double y = std::cos(j * DtR) * rShort;
+        EXPECT_NEAR(state.EllipseX[size_t(j)], x * std::cos(e) + y * std::sin(e), 1e-5) << j;
+        EXPECT_NEAR(state.EllipseY[size_t(j)], y * std::cos(e) - x * std::sin(e), 1e-5) << j;
+    }
+}
+
+const double sin235 = std::sin(23.5 * DtR);
+const double cos235 = std::cos(23.5 * DtR);
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, LatitudeEllipseTest,
+    testing::Values(
+        EllipseCase{"side, precession 0: the axis leans straight away", ViewFromSide, 23.5, 0, 45,
+                    sin235, 0, cos235, 0},
+        EllipseCase{"side, precession 90: seen edge-on, turned by the obliquity", ViewFromSide,
+                    23.5, 90, 45, 0, sin235, cos235, 23.5},
+        EllipseCase{"side, precession 180: leaning toward the viewer", ViewFromSide, 23.5, 180,
+                    -30, sin235, 0, cos235, 0},
+        EllipseCase{"side, precession 270: edge-on, turned the other way", ViewFromSide, 40, 270,
+                    10, 0, -std::sin(40 * DtR), std::cos(40 * DtR), -40},
+        EllipseCase{"side, Earth", ViewFromSide, 23.5, 256, 45,
+                    std::fabs(sin235 * std::cos(256 * DtR)), std::sin(256 * DtR) * sin235, cos235,
+                    std::atan(std::sin(256 * DtR) * std::tan(23.5 * DtR)) / DtR},
+        EllipseCase{"side, upright: every circle edge-on", ViewFromSide, 0, 256, 60, 0, 0, 1, 0},
+        EllipseCase{"below, Earth, a southern circle", ViewFromBelow, 23.5, 256, -45, cos235,
+                    std::sin(256 * DtR) * sin235, std::cos(256 * DtR) * sin235, 256},
+        EllipseCase{"above, upright: a round circle about the centre", ViewFromAbove, 0, 100, 60,
+                    1, 0, 0, 100}));
+
 TEST_F(LatitudeCircleTest, SideViewAtObliquity90TurnsAQuarter)
 {
     compute(ViewFromSide, 90, 45, 30);

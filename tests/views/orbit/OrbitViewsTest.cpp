@@ -311,6 +311,93 @@ TEST_F(OrbitDiagramTest, SideViewStarCoversThePlanetOnlyWhileBehind)
     }
 }
 
+// Looking down an axis tilted a full 90 degrees, the circles are computed at
+// 89.9: turned by atan(sin 0 tan 89.9) = 0, so the arc starts at the top of
+// the disc; at 90 itself it would start a quarter turn away, on the left.
+TEST_F(OrbitDiagramTest, SideViewAtObliquity90KeepsTheCirclesUnturned)
+{
+    options.viewMode = ViewFromSide;
+    setObliquity(90);
+    setPrecession(0);
+    setLatitude(-30);
+    const RecordingContext g = draw();
+    const auto orange = callsOf(g, DrawCall::Line, SideOrange);
+    ASSERT_FALSE(orange.empty());
+    const double xc =
+        400 + state.MajorEllipticalAxis[PlanetOrbitTab] * std::cos(planetOrbitAngle(1, state.Pi));
+    EXPECT_NEAR(orange[0].coords[0], xc, 0.5);
+    EXPECT_NEAR(orange[0].coords[1], 292 - 75 * std::cos(30 * state.DtR), 0.5);
+    EXPECT_EQ(state.Obliquity[PlanetOrbitTab], 90);
+    // The state keeps the circle drawn last, the selected one.
+    EXPECT_NEAR(state.rLong, 75 * std::cos(30 * state.DtR), 1e-9);
+}
+
+// Each layer of the side view, by the first call that draws it, with its pen.
+struct SideLayer {
+    const char* name;
+    DrawCall::Kind kind;
+    Rgb color;
+    double penWidth; // 0: a fill or text, whose pen does not matter
+};
+
+const SideLayer OrbitLine{"orbit line", DrawCall::Line, {150, 255, 150}, 2};
+const SideLayer Star{"star", DrawCall::FilledOval, StarYellow, 0};
+const SideLayer Lit{"lit disc", DrawCall::FilledOval, LitColor, 0};
+const SideLayer Dark{"dark part", DrawCall::FilledPolygon, DarkColor, 0};
+const SideLayer Outline{"outline", DrawCall::Oval, Black, 1};
+const SideLayer Perpendicular{"perpendicular", DrawCall::Line, SideCyan, 2};
+const SideLayer Axis{"axis", DrawCall::Line, Red, 2};
+const SideLayer Equator{"equator", DrawCall::Line, {0, 0, 255}, 1};
+const SideLayer Declination{"declination", DrawCall::Line, Magenta, 1};
+const SideLayer Selected{"selected latitude", DrawCall::Line, SideOrange, 1};
+const SideLayer Legend{"legend's equator line", DrawCall::Text, SpecialBlue, 0};
+
+TEST_F(OrbitDiagramTest, SideViewDrawsItsLayersInTheOrderOfTheOrbitAngle)
+{
+    options.viewMode = ViewFromSide;
+    options.showSpecialLatitudes = true;
+    struct Case {
+        int sol;
+        std::vector<SideLayer> layers;
+    };
+    const Case cases[] = {
+        {1, {OrbitLine, Star, Lit, Dark, Outline, Perpendicular, Axis, Equator, Declination,
+             Selected, Legend}},
+        {100, {OrbitLine, Lit, Dark, Equator, Declination, Selected, Outline, Perpendicular, Axis,
+               Star, Legend}},
+    };
+    for (const Case& c : cases) {
+        options.sol = c.sol;
+        const RecordingContext g = draw();
+        int previous = -1;
+        for (const SideLayer& layer : c.layers) {
+            const int at = indexOf(g, layer.kind, layer.color);
+            ASSERT_GT(at, previous) << "sol " << c.sol << ": " << layer.name;
+            for (const DrawCall& call : callsOf(g, layer.kind, layer.color)) {
+                if (layer.penWidth > 0) {
+                    EXPECT_EQ(call.penWidth, layer.penWidth) << "sol " << c.sol << ": " << layer.name;
+                }
+            }
+            previous = at;
+        }
+        EXPECT_EQ(g.calls()[size_t(previous)].text,
+                  "Blue line represents the Equator (0" + Deg + ").");
+    }
+}
+
+// Outside precessions 90 to 270 the label waits for point 240 on the second
+// arc, which a wide circle leaves the disc before reaching.
+TEST_F(OrbitDiagramTest, SideViewArcLeavingTheDiscBeforeItsLabelPointDrawsNoLabel)
+{
+    options.viewMode = ViewFromSide;
+    options.showSpecialLatitudes = true;
+    setPrecession(0);
+    const RecordingContext g = draw();
+    EXPECT_GT(callsOf(g, DrawCall::Line, {0, 0, 255}).size(), 100u);
+    const Rgb blue{0, 0, 255};
+    EXPECT_TRUE(callsOf(g, DrawCall::Text, blue).empty());
+}
+
 TEST_F(OrbitDiagramTest, SideViewPerpendicularIsDrawnAgainAroundATiltedAxis)
 {
     options.viewMode = ViewFromSide;
