@@ -4,6 +4,7 @@
 #include "model/NumberFormat.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace orbilux {
@@ -236,6 +237,11 @@ struct ClampCase {
     int precession;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* out)
+{
+    *out << "obliquity " << c.obliquity << ", precession " << c.precession;
+}
+
 class SideViewClampTest : public OrbitDiagramTest, public testing::WithParamInterface<ClampCase> {};
 
 // Obliquities where the apparent axis length rounds above the radius at the
@@ -422,6 +428,11 @@ TEST_F(OrbitDiagramTest, SideViewDeclinationCircleLabelAndLegend)
     ASSERT_TRUE(legend);
     EXPECT_EQ(legend->coords, (std::vector<double>{380, 525}));
     EXPECT_TRUE(g.findText("Magenta line represents the declination - the latitude"));
+
+    options.sol = 1; // declination -23.07: named south, without its sign
+    g = draw();
+    ASSERT_TRUE(g.findText("23.1" + Deg + "S"));
+    EXPECT_EQ(g.findText("23.1" + Deg + "S")->color, Magenta);
 
     setObliquity(0); // declination exactly 0
     setPrecession(90);
