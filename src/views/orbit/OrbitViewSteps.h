@@ -53,7 +53,8 @@ struct PoleAndAxis {
 // From above: the pole at C - r sin O d with d = (sin P, cos P), the axis out
 // to r + 50 from the centre. O and P in radians.
 PoleAndAxis poleAndAxisFromAbove(PointD c, double r, double obliquity, double precession);
-// From below: the same turned half a turn about the centre, not mirrored.
+// From below: the view from above's pole and axis reflected left to right,
+// that is its top-to-bottom mirror image turned half a turn about the centre.
 PoleAndAxis poleAndAxisFromBelow(PointD c, double r, double obliquity, double precession);
 
 // What differs between the views from above and from below; the layers and

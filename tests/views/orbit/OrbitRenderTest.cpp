@@ -8,17 +8,23 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 namespace orbilux {
 namespace {
 
-struct Probe {
-    const char* what;
-    PointD at;
-    Rgb color;
+struct RenderCase {
+    const char* why;
+    int view;
+    int sol;
 };
 
-class OrbitRenderTest : public OrbitDiagramTest, public testing::WithParamInterface<int> {
+void PrintTo(const RenderCase& c, std::ostream* os)
+{
+    *os << c.why;
+}
+
+class OrbitRenderTest : public OrbitDiagramTest, public testing::WithParamInterface<RenderCase> {
 protected:
     QImage render()
     {
@@ -37,6 +43,17 @@ protected:
             && std::abs(pixel.blue() - c.b) <= 8;
     }
 
+    // Most of the 5 × 5 pixels around a point have the colour: a thin
+    // latitude line or label crossing the patch does not decide.
+    static bool mostlyOf(const QImage& image, PointD at, Rgb c)
+    {
+        int hits = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                hits += near(image.pixelColor(int(at.x) + dx, int(at.y) + dy), c);
+        return hits > 12;
+    }
+
     static std::string describe(QColor c)
     {
         return std::to_string(c.red()) + "," + std::to_string(c.green()) + ","
@@ -46,24 +63,30 @@ protected:
 
 TEST_P(OrbitRenderTest, GroundStarPlanetAndPole)
 {
-    options.viewMode = GetParam();
+    const RenderCase& rc = GetParam();
+    options.viewMode = rc.view;
+    options.sol = rc.sol;
     const RecordingContext calls = draw(800, 700);
     const QImage image = render();
 
-    // Where the planet is and which way its lit half faces, from the same drawing.
-    const DrawCall lit = callsOf(calls, DrawCall::FilledOval, LitColor).empty()
-        ? calls.callsOfKind(DrawCall::Arc).at(0)
-        : callsOf(calls, DrawCall::FilledOval, LitColor).at(0);
-    const PointD c = lit.kind == DrawCall::Arc
-        ? PointD{lit.coords[0], lit.coords[1]}
-        : PointD{lit.coords[0] + lit.coords[2] / 2, lit.coords[1] + lit.coords[3] / 2};
-    // Toward the star from the planet: its lit side.
-    const double toStar = calls.callsOfKind(DrawCall::Arc).empty()
-        ? state.Pi
-        : lit.arc.startAngle + state.Pi / 2;
-    const PointD litProbe{c.x + 40 * std::cos(toStar), c.y + 40 * std::sin(toStar) + 15};
-    const PointD darkProbe{c.x - 40 * std::cos(toStar), c.y - 40 * std::sin(toStar) + 15};
+    // The planet's centre from its outline; the star from its disc. The half
+    // facing the star is the lit one, whatever angles the drawing chose.
+    const DrawCall outline = callsOf(calls, DrawCall::Oval, Black).at(0);
+    const PointD c{outline.coords[0] + outline.coords[2] / 2,
+                   outline.coords[1] + outline.coords[3] / 2};
+    const DrawCall starDisc = callsOf(calls, DrawCall::FilledOval, StarYellow).at(0);
+    const PointD star{starDisc.coords[0] + starDisc.coords[2] / 2,
+                      starDisc.coords[1] + starDisc.coords[3] / 2};
+    const double length = std::hypot(star.x - c.x, star.y - c.y);
+    const PointD toStar{(star.x - c.x) / length, (star.y - c.y) / length};
+    const PointD litProbe{c.x + 50 * toStar.x, c.y + 50 * toStar.y};
+    const PointD darkProbe{c.x - 50 * toStar.x, c.y - 50 * toStar.y};
 
+    struct Probe {
+        const char* what;
+        PointD at;
+        Rgb color;
+    };
     const Probe probes[] = {
         {"ground", {5, 5}, Black},
         {"ground", {795, 350}, Black},
@@ -72,13 +95,13 @@ TEST_P(OrbitRenderTest, GroundStarPlanetAndPole)
         {"dark half", darkProbe, DarkColor},
     };
     for (const Probe& p : probes) {
-        const QColor pixel = image.pixelColor(int(p.at.x), int(p.at.y));
-        EXPECT_TRUE(near(pixel, p.color))
-            << p.what << " at " << p.at.x << "," << p.at.y << " is " << describe(pixel);
+        EXPECT_TRUE(mostlyOf(image, p.at, p.color))
+            << p.what << " at " << p.at.x << "," << p.at.y << " is "
+            << describe(image.pixelColor(int(p.at.x), int(p.at.y)));
     }
 
     const auto pole = callsOf(calls, DrawCall::FilledOval, PoleBlue);
-    if (GetParam() == ViewFromSide) {
+    if (rc.view == ViewFromSide) {
         EXPECT_TRUE(pole.empty());
         return;
     }
@@ -92,8 +115,15 @@ TEST_P(OrbitRenderTest, GroundStarPlanetAndPole)
     EXPECT_TRUE(blue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, OrbitRenderTest,
-                         testing::Values(ViewFromAbove, ViewFromSide, ViewFromBelow));
+// Sol 1 puts the planet beside the star, sol 95 above it from above and
+// below it from below, where a half turned the wrong way shows.
+INSTANTIATE_TEST_SUITE_P(
+    Views, OrbitRenderTest,
+    testing::Values(RenderCase{"from above, beside the star", ViewFromAbove, 1},
+                    RenderCase{"from above, a quarter year on", ViewFromAbove, 95},
+                    RenderCase{"from the side, beside the star", ViewFromSide, 1},
+                    RenderCase{"from below, beside the star", ViewFromBelow, 1},
+                    RenderCase{"from below, a quarter year on", ViewFromBelow, 95}));
 
 } // namespace
 } // namespace orbilux
