@@ -7,6 +7,11 @@
 namespace orbilux {
 namespace {
 
+struct Position {
+    double x;
+    double y;
+};
+
 class Declination : public testing::Test {
 protected:
     void SetUp() override
@@ -17,11 +22,16 @@ protected:
     }
 
     // The planet's place for a sol, as the planet and daily views compute it.
-    void placeOnSol(int sol)
+    Position positionOnSol(int sol) const
     {
         const double m = orbitAngle(sol, s.Pi);
-        s.CalculateDeclination(tab, s.MajorEllipticalAxis[tab] * std::cos(m),
-                               s.MinorEllipticalAxis[tab] * std::sin(m));
+        return {s.MajorEllipticalAxis[tab] * std::cos(m), s.MinorEllipticalAxis[tab] * std::sin(m)};
+    }
+
+    void placeOnSol(int sol)
+    {
+        const Position p = positionOnSol(sol);
+        s.CalculateDeclination(tab, p.x, p.y);
     }
 
     static constexpr int tab = PlanetViewTab;
@@ -56,14 +66,26 @@ TEST_F(Declination, PerihelionSol4)
 TEST_F(Declination, AphelionSol186IsInTheThirdRow)
 {
     placeOnSol(186);
+    const Position p = positionOnSol(186);
+    const double dx = p.x - s.cFocus[tab];
+    ASSERT_LT(dx, 0);
+    ASSERT_GT(p.y, 0);
+    // The rounded Pi, not the true one: an atan2 would land 4e-10 lower.
+    EXPECT_EQ(s.ThetaFocus[tab], s.Pi - std::atan(p.y / std::fabs(dx)));
     EXPECT_GT(s.ThetaFocus[tab], 3.1);
     EXPECT_LT(s.ThetaFocus[tab], s.Pi);
     EXPECT_NEAR(s.Declination, 22.8, 0.05);
+    EXPECT_EQ(s.Declination, std::sin(256 * s.DtR - s.ThetaFocus[tab]) * 23.5);
 }
 
 TEST_F(Declination, Sol1GivesTheSamePlaceWithOrWithoutAFullTurn)
 {
     placeOnSol(1);
+    const Position p = positionOnSol(1);
+    const double dx = p.x - s.cFocus[tab];
+    ASSERT_GT(dx, 0);
+    ASSERT_LT(p.y, 0);
+    EXPECT_EQ(s.ThetaFocus[tab], 2 * s.Pi - std::atan(std::fabs(p.y) / dx)); // the second row
     const double theta = s.ThetaFocus[tab];
     const double declination = s.Declination;
     EXPECT_NEAR(theta, 6.23, 0.005);

@@ -83,5 +83,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SunAboveBelowHorizon,
                          testing::Combine(testing::ValuesIn(horizonCases),
                                           testing::Values(700, 701, 1000)));
 
+TEST(SunAboveBelowHorizonTest, TabsOutsideTheArraysChangeNothing)
+{
+    SimulationState s;
+    s.setStartingParameters();
+    s.setAngleConstants();
+    s.Declination = 23.5;
+    s.SunAboveBelowHorizon(DailyTrendsTab, 700);
+    const auto flags = s.SunSolNight;
+    s.Declination = -23.5;
+    for (int tab : {-1, 6, 1000})
+        s.SunAboveBelowHorizon(tab, 700);
+    EXPECT_EQ(s.SunSolNight, flags);
+}
+
 } // namespace
 } // namespace orbilux

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <new>
+
 namespace orbilux {
 namespace {
 
@@ -73,6 +79,96 @@ bool sameParameters(const SimulationState& a, const SimulationState& b)
         && a.Precession == b.Precession && a.LatitudeOut == b.LatitudeOut
         && a.ObliquityOut == b.ObliquityOut && a.EccentricityOut == b.EccentricityOut
         && a.PrecessionOut == b.PrecessionOut;
+}
+
+struct ScrollRange {
+    int code;
+    int maximum;
+    double (*value)(int units);
+    size_t decimals;
+};
+
+// The number a text shows before its suffix, with exactly the given decimals.
+bool readBack(const std::string& text, const std::string& suffix, size_t decimals, double& number)
+{
+    if (text.size() <= suffix.size() || text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string digits = text.substr(0, text.size() - suffix.size());
+    const size_t point = digits.find('.');
+    const size_t shown = point == std::string::npos ? 0 : digits.size() - point - 1;
+    if (shown != decimals || digits.front() == '.' || digits.front() == '-')
+        return false;
+    char* end = nullptr;
+    number = std::strtod(digits.c_str(), &end);
+    return *end == '\0';
+}
+
+// Every position a scroll bar can take gives a text with the row's decimals
+// that reads back as exactly the stored value.
+TEST(UpdateVariableOutputTest, EveryScrollPositionReadsBack)
+{
+    const ScrollRange ranges[] = {
+        {ObliquityVariable, 180, [](int u) { return u / 2.0; }, 1},
+        {EccentricityVariable, 300, [](int u) { return u / 1000.0; }, 3},
+        {PrecessionVariable, 360, [](int u) { return double(u); }, 0},
+        {LatitudeVariable, 360, [](int u) { return u / 2.0 - 90; }, 1},
+    };
+    SimulationState s;
+    for (const ScrollRange& r : ranges)
+        for (int units = 0; units <= r.maximum; ++units) {
+            s.UpdateVariableOutput(EarthComparisonTab, r.code, units);
+            const double value = storedValue(s, EarthComparisonTab, r.code);
+            const std::string& text = storedText(s, EarthComparisonTab, r.code);
+            ASSERT_EQ(value, r.value(units)) << "code " << r.code << " units " << units;
+            if (r.code == LatitudeVariable && units == 180) {
+                EXPECT_EQ(text, "0\u00BA");
+                continue;
+            }
+            std::string suffix = r.code == EccentricityVariable ? "" : "\u00BA";
+            if (r.code == LatitudeVariable)
+                suffix += value > 0 ? "N" : "S";
+            double shown = 0;
+            ASSERT_TRUE(readBack(text, suffix, r.decimals, shown)) << text;
+            EXPECT_EQ(r.code == LatitudeVariable && value < 0 ? -shown : shown, value) << text;
+        }
+}
+
+// The window holds the state as a plain member: every property must start at
+// zero or empty however the memory beneath it was left.
+TEST(SimulationStateTest, StartsAtZeroAndEmpty)
+{
+    alignas(SimulationState) static unsigned char memory[sizeof(SimulationState)];
+    std::memset(memory, 0xA5, sizeof memory);
+    const SimulationState* s = new (memory) SimulationState;
+    const auto zero = [](const auto& values) {
+        return std::all_of(std::begin(values), std::end(values), [](auto v) { return v == 0; });
+    };
+    const auto empty = [](const auto& texts) {
+        return std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+    };
+    EXPECT_TRUE(s->VariableOut.empty() && s->DateOut.empty() && s->CR.empty() && s->Tab.empty()
+                && s->ChallengeString.empty());
+    EXPECT_TRUE(zero(s->SunSolNight));
+    EXPECT_EQ(s->Declination, 0);
+    EXPECT_EQ(s->CurrentPanelNumber, 0);
+    EXPECT_EQ(s->Pi, 0);
+    EXPECT_EQ(s->DtR, 0);
+    EXPECT_TRUE(zero(s->Obliquity) && zero(s->Latitude) && zero(s->Eccentricity)
+                && zero(s->Precession));
+    EXPECT_TRUE(zero(s->MajorEllipticalAxis) && zero(s->MinorEllipticalAxis) && zero(s->cFocus)
+                && zero(s->ThetaFocus));
+    EXPECT_TRUE(s->rLong == 0 && s->rShort == 0 && s->xEllCenter == 0 && s->yEllCenter == 0);
+    EXPECT_EQ(s->AmountLatitudeCircleToDraw, 0);
+    EXPECT_TRUE(zero(s->EllipseX) && zero(s->EllipseY));
+    EXPECT_TRUE(empty(s->LatitudeOut) && empty(s->ObliquityOut) && empty(s->EccentricityOut)
+                && empty(s->PrecessionOut));
+    EXPECT_TRUE(s->YearlyLat1 == 0 && s->YearlyLat2 == 0);
+    EXPECT_TRUE(zero(s->yDec) && zero(s->rDistance) && zero(s->eDistance));
+    const int sols[] = {s->SolWinterSolstice, s->solSummerSolistice, s->solSpringEquinox,
+                        s->solFallEquinox, s->solsSpring, s->solsWinter, s->solsFall,
+                        s->solsSummer};
+    EXPECT_TRUE(zero(sols));
+    s->~SimulationState();
 }
 
 TEST(UpdateVariableOutputTest, OtherCodesAndTabsChangeNothing)

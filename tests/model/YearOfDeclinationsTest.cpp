@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbilux {
@@ -50,6 +51,10 @@ const Year years[] = {
     {"precession 0: exact zero on sol 4", 47, 17, 0, 94, 279, 186, 4, 90, 92, 93, 90},
     {"precession 90", 47, 17, 90, 186, 4, 279, 94, 92, 93, 90, 90},
     {"precession 360 differs from 0", 47, 17, 360, 94, 279, 187, 4, 90, 93, 92, 90},
+    {"circular, precession 177: spring equinox across the turn of the year", 47, 0, 177, 275, 92, 1,
+     183, 92, 91, 91, 91},
+    {"circular, precession 357: fall equinox across the turn of the year", 47, 0, 357, 92, 275, 183,
+     1, 91, 91, 92, 91},
     {"obliquity 0: no spring equinox, lengths by the rule", 0, 17, 256, 1, 1, -999, 365, 1, -635,
      1000, 364},
 };
@@ -80,6 +85,11 @@ TEST(YearOfDeclinationsTest, MostEccentricDistances)
     EXPECT_LT(s.rDistance[186], 1.3);
     EXPECT_LT(s.rDistance[187], 1.3);
     EXPECT_GT(s.rDistance[186], 1.2999);
+    for (int sol = 1; sol <= 365; ++sol) {
+        if (sol == 186 || sol == 187)
+            continue;
+        EXPECT_LT(s.rDistance[sol], s.rDistance[187]) << "sol " << sol;
+    }
 }
 
 TEST(YearOfDeclinationsTest, PrecessionZeroAndFullTurnAtSol4)
@@ -135,24 +145,36 @@ TEST(YearOfDeclinationsTest, OutOfRangeTabChangesNothing)
 }
 
 // Over a coarse grid of reachable inputs with a tilt: four sols found, the
-// seasons fill the year, and none is shorter than 68 or longer than 120 sols.
+// seasons fill the year, none is shorter than 68 or longer than 120 sols, the
+// solstices never tie, and the tilt itself moves no sol.
 TEST(YearOfDeclinationsTest, SweepOfReachableInputs)
 {
-    for (int obliquity : {1, 47, 90, 133, 180})
-        for (int eccentricity = 0; eccentricity <= 300; eccentricity += 25)
-            for (int precession = 0; precession <= 360; precession += 5) {
+    for (int eccentricity = 0; eccentricity <= 300; eccentricity += 25)
+        for (int precession = 0; precession <= 360; precession += 5) {
+            const SimulationState earthTilt = yearOf(47, eccentricity, precession);
+            for (int obliquity : {1, 47, 90, 133, 180}) {
                 const SimulationState s = yearOf(obliquity, eccentricity, precession);
+                const auto where = testing::Message()
+                                   << obliquity << " " << eccentricity << " " << precession;
                 const int sols[] = {s.SolWinterSolstice, s.solSummerSolistice,
                                     s.solSpringEquinox, s.solFallEquinox};
                 const int lengths[] = {s.solsFall, s.solsWinter, s.solsSpring, s.solsSummer};
                 for (int sol : sols)
-                    ASSERT_TRUE(sol >= 1 && sol <= 365)
-                        << obliquity << " " << eccentricity << " " << precession;
+                    ASSERT_TRUE(sol >= 1 && sol <= 365) << where;
                 for (int length : lengths)
-                    ASSERT_TRUE(length >= 68 && length <= 120)
-                        << obliquity << " " << eccentricity << " " << precession;
-                ASSERT_EQ(lengths[0] + lengths[1] + lengths[2] + lengths[3], 365);
+                    ASSERT_TRUE(length >= 68 && length <= 120) << where;
+                ASSERT_EQ(lengths[0] + lengths[1] + lengths[2] + lengths[3], 365) << where;
+
+                const auto first = s.yDec.begin() + 1;
+                const auto last = s.yDec.begin() + 366;
+                ASSERT_EQ(std::count(first, last, s.yDec[size_t(s.solSummerSolistice)]), 1) << where;
+                ASSERT_EQ(std::count(first, last, s.yDec[size_t(s.SolWinterSolstice)]), 1) << where;
+
+                const int reference[] = {earthTilt.SolWinterSolstice, earthTilt.solSummerSolistice,
+                                         earthTilt.solSpringEquinox, earthTilt.solFallEquinox};
+                ASSERT_TRUE(std::equal(sols, sols + 4, reference)) << where;
             }
+        }
 }
 
 } // namespace
