@@ -39,15 +39,19 @@ constexpr std::pair<NavigationTab, const char*> ChallengeAreas[] = {
     {EarthComparisonTab, "ChallengeTextAreaE"},
 };
 
-// The menu commands in the order they are registered.
-constexpr const char* DocumentCommandOrder[] = {
-    "SupportDocumentsKeyTerms",
-    "SupportDocumentsEnergyBudgetsandDeclinationCircles",
-    "SupportDocumentsPlanetDeclinationCircles",
-    "SupportDocumentsTimeAndDeclinationCircles",
-    "SupportDocumentsUsingDeclinationCircles",
-    "SupportDocumentsDealingwithDifferentStarTemperature",
-    "SupportDocumentsDealingwithDistancefromStar",
+// The menu commands by item name, in the order they are registered.
+constexpr std::pair<const char*, bool (OrbiluxWindow::*)()> MenuCommands[] = {
+    {"FileSaveDiagram", &OrbiluxWindow::_FileSaveDiagram_Action},
+    {"SupportDocumentsKeyTerms", &OrbiluxWindow::_SupportDocumentsKeyTerms_Action},
+    {"SupportDocumentsEnergyBudgetsandDeclinationCircles",
+     &OrbiluxWindow::_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action},
+    {"SupportDocumentsPlanetDeclinationCircles", &OrbiluxWindow::_SupportDocumentsPlanetDeclinationCircles_Action},
+    {"SupportDocumentsTimeAndDeclinationCircles", &OrbiluxWindow::_SupportDocumentsTimeAndDeclinationCircles_Action},
+    {"SupportDocumentsUsingDeclinationCircles", &OrbiluxWindow::_SupportDocumentsUsingDeclinationCircles_Action},
+    {"SupportDocumentsDealingwithDifferentStarTemperature",
+     &OrbiluxWindow::_SupportDocumentsDealingwithDifferentStarTemperature_Action},
+    {"SupportDocumentsDealingwithDistancefromStar",
+     &OrbiluxWindow::_SupportDocumentsDealingwithDistancefromStar_Action},
 };
 
 } // namespace
@@ -105,11 +109,8 @@ void OrbiluxWindow::CreateControls()
 
 void OrbiluxWindow::AddMenuHandlers()
 {
-    menuHandlers_.add("FileSaveDiagram", [this] { return _FileSaveDiagram_Action(); });
-    for (const char* item : DocumentCommandOrder) {
-        const SupportDocument* document = findSupportDocument(item);
-        menuHandlers_.add(item, [this, document] { return documents_.open(*document); });
-    }
+    for (const auto& [item, command] : MenuCommands)
+        menuHandlers_.add(item, [this, command = command] { return (this->*command)(); });
     bindMenuHandlers(menuBar(), menuHandlers_, this);
 }
 
@@ -127,6 +128,46 @@ void OrbiluxWindow::installHandlers()
 bool OrbiluxWindow::_FileSaveDiagram_Action()
 {
     return tabValue() != OverviewTab;
+}
+
+bool OrbiluxWindow::openDocument(const char* itemName)
+{
+    return documents_.open(*findSupportDocument(itemName));
+}
+
+bool OrbiluxWindow::_SupportDocumentsKeyTerms_Action()
+{
+    return openDocument("SupportDocumentsKeyTerms");
+}
+
+bool OrbiluxWindow::_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action()
+{
+    return openDocument("SupportDocumentsEnergyBudgetsandDeclinationCircles");
+}
+
+bool OrbiluxWindow::_SupportDocumentsPlanetDeclinationCircles_Action()
+{
+    return openDocument("SupportDocumentsPlanetDeclinationCircles");
+}
+
+bool OrbiluxWindow::_SupportDocumentsTimeAndDeclinationCircles_Action()
+{
+    return openDocument("SupportDocumentsTimeAndDeclinationCircles");
+}
+
+bool OrbiluxWindow::_SupportDocumentsUsingDeclinationCircles_Action()
+{
+    return openDocument("SupportDocumentsUsingDeclinationCircles");
+}
+
+bool OrbiluxWindow::_SupportDocumentsDealingwithDifferentStarTemperature_Action()
+{
+    return openDocument("SupportDocumentsDealingwithDifferentStarTemperature");
+}
+
+bool OrbiluxWindow::_SupportDocumentsDealingwithDistancefromStar_Action()
+{
+    return openDocument("SupportDocumentsDealingwithDistancefromStar");
 }
 
 int OrbiluxWindow::tabValue() const

@@ -52,8 +52,16 @@ public:
     void Event_Close();
     void NavigationTabPanel_Change();
 
-    // Menu commands.
+    // Menu commands, each bound to the menu item of its name; the document
+    // commands always answer false.
     bool _FileSaveDiagram_Action();
+    bool _SupportDocumentsKeyTerms_Action();
+    bool _SupportDocumentsEnergyBudgetsandDeclinationCircles_Action();
+    bool _SupportDocumentsPlanetDeclinationCircles_Action();
+    bool _SupportDocumentsTimeAndDeclinationCircles_Action();
+    bool _SupportDocumentsUsingDeclinationCircles_Action();
+    bool _SupportDocumentsDealingwithDifferentStarTemperature_Action();
+    bool _SupportDocumentsDealingwithDistancefromStar_Action();
 
     SimulationState& state() { return state_; }
     Form& form() { return *form_; }
@@ -74,6 +82,7 @@ protected:
 
 private:
     void installHandlers();
+    bool openDocument(const char* itemName);
 
     ShellServices services_;
     SimulationState state_;

@@ -28,4 +28,24 @@ PictureLibrary& applicationPictures()
     return library;
 }
 
+const QImage* Quendrysmall()
+{
+    return applicationPictures().picture("Quendrysmall");
+}
+
+const QImage* PlanetsSolarIntensity()
+{
+    return applicationPictures().picture("PlanetsSolarIntensity");
+}
+
+const QImage* PlanetOrbitalParameters()
+{
+    return applicationPictures().picture("PlanetOrbitalParameters");
+}
+
+const QImage* MilankovitchCycles()
+{
+    return applicationPictures().picture("MilankovitchCycles");
+}
+
 } // namespace orbilux

@@ -34,4 +34,11 @@ private:
 // The application's one library, looking in the "pictures" data folders.
 PictureLibrary& applicationPictures();
 
+// The four pictures supplied with the application, from that library: the
+// maker's small logo and the pictures of three Overview pages.
+const QImage* Quendrysmall();
+const QImage* PlanetsSolarIntensity();
+const QImage* PlanetOrbitalParameters();
+const QImage* MilankovitchCycles();
+
 } // namespace orbilux

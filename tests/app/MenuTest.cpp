@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orbilux {
 namespace {
 
@@ -112,12 +114,26 @@ TEST_F(MenuTest, EditCommandsActOnTheFocusedTextArea)
     window->hide();
 }
 
-TEST_F(MenuTest, ClosingTheWindowEndsTheRunWithZeroEvenWithBigIdeasShown)
+// Run the event loop until `end` ends it; a loop that does not end shows as
+// code 99 instead of a hung test.
+int runUntil(QObject* context, const std::function<void()>& end)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(30000);
+    QTimer::singleShot(0, context, end);
+    return QApplication::exec();
+}
+
+TEST_F(MenuTest, ClosingTheWindowOrQuittingEndsTheRunWithZeroEvenWithBigIdeasShown)
 {
     window->show();
     BigIdeasWindow::instance()->show();
-    QTimer::singleShot(0, window.get(), [this] { window->close(); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runUntil(window.get(), [this] { window->close(); }), 0);
+
+    window->show();
+    EXPECT_EQ(runUntil(window.get(), [this] { item("FileQuit")->trigger(); }), 0);
     BigIdeasWindow::instance()->hide();
 }
 

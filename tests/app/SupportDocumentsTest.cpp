@@ -3,10 +3,15 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/TabPanel.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace orbilux {
 namespace {
@@ -45,6 +50,44 @@ TEST_F(SupportDocumentsTest, EachCommandOpensItsOwnFileOnAnyTab)
     }
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(window->state().Obliquity[1], 23.5); // nothing else changes
+}
+
+// Each command by its own name, and as the user chooses it from the menu,
+// opens the file the menu item promises.
+TEST_F(SupportDocumentsTest, EachNamedCommandAndMenuItemOpensItsOwnFile)
+{
+    using Command = bool (OrbiluxWindow::*)();
+    const std::vector<std::tuple<const char*, Command, const char*>> commands = {
+        {"SupportDocumentsKeyTerms", &OrbiluxWindow::_SupportDocumentsKeyTerms_Action, "OrbiluxKeyTerms.pdf"},
+        {"SupportDocumentsUsingDeclinationCircles", &OrbiluxWindow::_SupportDocumentsUsingDeclinationCircles_Action,
+         "UsingDeclinationCircles.pdf"},
+        {"SupportDocumentsPlanetDeclinationCircles",
+         &OrbiluxWindow::_SupportDocumentsPlanetDeclinationCircles_Action, "DeclinationCirlcesOnAnyPlanet.pdf"},
+        {"SupportDocumentsTimeAndDeclinationCircles",
+         &OrbiluxWindow::_SupportDocumentsTimeAndDeclinationCircles_Action,
+         "CalculatingTimeWith DeclinationCircles.pdf"},
+        {"SupportDocumentsEnergyBudgetsandDeclinationCircles",
+         &OrbiluxWindow::_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action,
+         "DeclinationCirclesAndRadiationBudgets.pdf"},
+        {"SupportDocumentsDealingwithDistancefromStar",
+         &OrbiluxWindow::_SupportDocumentsDealingwithDistancefromStar_Action, "DealingWithDistanceFromStar.pdf"},
+        {"SupportDocumentsDealingwithDifferentStarTemperature",
+         &OrbiluxWindow::_SupportDocumentsDealingwithDifferentStarTemperature_Action,
+         "DealingWithStarTemperature.pdf"},
+    };
+    for (const auto& [item, command, file] : commands) {
+        const QString path = QDir(docs()).filePath(file);
+        opened.clear();
+        EXPECT_FALSE((window.get()->*command)()) << item;
+        EXPECT_EQ(opened, QStringList{path}) << item;
+
+        opened.clear();
+        QAction* menuItem = window->menuBar()->findChild<QAction*>(item);
+        ASSERT_NE(menuItem, nullptr) << item;
+        menuItem->trigger();
+        EXPECT_EQ(opened, QStringList{path}) << item;
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(SupportDocumentsTest, ChosenTwiceItOpensTwice)

@@ -52,5 +52,27 @@ TEST(PictureLibraryTest, AFileThatIsNoPictureIsNoPicture)
     EXPECT_EQ(library.picture("Logo"), nullptr);
 }
 
+TEST(PictureLibraryTest, TheFourNamedPicturesComeFromTheApplicationLibrary)
+{
+    QTemporaryDir dir;
+    const QStringList before = applicationPictures().folders();
+    applicationPictures().setFolders({dir.path()});
+    EXPECT_EQ(PlanetsSolarIntensity(), nullptr); // not there yet
+    const std::pair<const char*, const QImage* (*)()> named[] = {
+        {"Quendrysmall", &Quendrysmall},
+        {"PlanetsSolarIntensity", &PlanetsSolarIntensity},
+        {"PlanetOrbitalParameters", &PlanetOrbitalParameters},
+        {"MilankovitchCycles", &MilankovitchCycles},
+    };
+    for (const auto& [name, accessor] : named) {
+        writePicture(dir.path(), name);
+        const QImage* picture = accessor();
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(accessor(), picture) << name;
+        EXPECT_EQ(applicationPictures().picture(name), picture) << name;
+    }
+    applicationPictures().setFolders(before);
+}
+
 } // namespace
 } // namespace orbilux
