@@ -1,6 +1,8 @@
 #include "controls/ParameterRows.h"
 
+#include "model/NumberFormat.h"
 #include "model/SimulationState.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
 #include "toolkit/HandlerTable.h"
 
@@ -61,7 +63,7 @@ void valueChanged(const ParameterRow& row, const ControlRegistry& controls, Simu
     std::string text;
     switch (row.kind) {
     case RowKind::Sol:
-        state.DateOut = std::to_string(value);
+        state.DateOut = formatPlain(value);
         text = state.DateOut;
         break;
     case RowKind::Parameter:
@@ -80,7 +82,7 @@ void valueChanged(const ParameterRow& row, const ControlRegistry& controls, Simu
     }
     }
     controls.find<QLabel>(row.outLabel)->setText(QString::fromStdString(text));
-    controls.find(row.canvas)->update();
+    controls.find<Canvas>(row.canvas)->requestRepaint();
 }
 
 // One whole unit within the bar's range, never wrapping. The press is never

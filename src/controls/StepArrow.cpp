@@ -10,26 +10,29 @@ void drawStepArrow(GraphicsContext& g, StepDirection direction, SignStyle sign)
     const int h = g.height();
     const double halfW = w / 2.0;
     const double halfH = h / 2.0;
+    const bool decrease = direction == StepDirection::Decrease;
 
     g.setForeColor({100, 100, 100});
     g.setPenWidth(2);
-    g.setTextFont("Helvetica");
-    if (direction == StepDirection::Decrease) {
+    if (decrease) {
         g.drawLine(0, halfH, w - 2, 0);
         g.drawLine(0, halfH, w - 1, h);
         g.drawLine(w - 2, 0, w - 2, h);
-        if (sign == SignStyle::BlackDefaultSize)
-            g.setForeColor({0, 0, 0});
-        else
-            g.setTextSize(10);
-        g.drawText("-", halfW + 2, halfH + 3);
     } else {
         g.drawLine(0, h - 1, w - 2, halfH);
         g.drawLine(0, 0, w - 2, halfH);
         g.drawLine(0, 0, 0, h);
-        g.setTextSize(10);
-        g.drawText("+", halfW - 7, halfH + 3);
     }
+
+    g.setTextFont("Helvetica");
+    if (sign == SignStyle::BlackDefaultSize)
+        g.setForeColor({0, 0, 0});
+    else
+        g.setTextSize(10);
+    if (decrease)
+        g.drawText("-", halfW + 2, halfH + 3);
+    else
+        g.drawText("+", halfW - 7, halfH + 3);
 }
 
 } // namespace orbilux

@@ -18,6 +18,12 @@ void Canvas::setBackdrop(const QImage& picture)
     update();
 }
 
+void Canvas::requestRepaint()
+{
+    emit repaintRequested();
+    update();
+}
+
 void Canvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

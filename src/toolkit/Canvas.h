@@ -13,8 +13,7 @@ namespace orbilux {
 // with a graphics context of the canvas's size; a mouse press calls the press
 // handler, which answers whether it took the press. The press is accepted
 // either way, so it never reaches the page underneath, and a double click
-// counts as a second press. Ask for a new drawing with update(), which
-// coalesces while a scroll bar is dragged.
+// counts as a second press. Ask for a new drawing with requestRepaint().
 class Canvas : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +29,14 @@ public:
     // the canvas with its proportions kept and centred. A null picture: none.
     void setBackdrop(const QImage& picture);
     const QImage& backdrop() const { return backdrop_; }
+
+    // Asks for a new drawing with the background erased first. The paint
+    // comes later through update(), which coalesces the requests of a drag;
+    // the request itself is announced at once by repaintRequested().
+    void requestRepaint();
+
+signals:
+    void repaintRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

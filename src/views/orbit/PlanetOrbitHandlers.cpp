@@ -1,6 +1,7 @@
 #include "views/orbit/PlanetOrbitHandlers.h"
 
 #include "model/SimulationState.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
 #include "toolkit/HandlerTable.h"
 
@@ -31,7 +32,7 @@ void installPlanetOrbitHandlers(HandlerTable& handlers, const ControlRegistry& c
     });
     for (const char* name : {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
                              "OrbitPerpendicularCheckBox_Action"})
-        handlers.install(name, [&controls] { controls.find("PlanetOrbitCanvas")->update(); });
+        handlers.install(name, [&controls] { controls.find<Canvas>("PlanetOrbitCanvas")->requestRepaint(); });
 }
 
 } // namespace orbilux
