@@ -148,7 +148,13 @@ void PainterContext::drawArcShape(const ArcShape& shape, double x, double y)
     QPainterPath wedge(QPointF(x, y));
     wedge.arcTo(box, -toDegrees(shape.startAngle), -toDegrees(shape.arcAngle));
     wedge.closeSubpath();
-    useFill(shape.fill);
+    // Two wedges that share an edge (a lit and a dark half) would let the
+    // ground show through as a hairline where both are antialiased; a
+    // half-pixel rim of the fill's own colour closes it.
+    QPen rim(toQColor(shape.fill));
+    rim.setWidthF(1.0);
+    painter_.setPen(rim);
+    painter_.setBrush(toQColor(shape.fill));
     painter_.drawPath(wedge);
 }
 
