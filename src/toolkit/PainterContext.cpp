@@ -1,6 +1,7 @@
 #include "toolkit/PainterContext.h"
 
 #include "toolkit/Fonts.h"
+#include "toolkit/VectorState.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,6 +14,11 @@
 
 namespace orbilux {
 namespace {
+
+// Leaves the vector registers clean for the maths between drawing calls.
+struct ClearVectorStateOnReturn {
+    ~ClearVectorStateOnReturn() { clearWideVectorState(); }
+};
 
 // Finite and within what the rasterizer handles without overflowing.
 bool drawable(std::initializer_list<double> values)
@@ -41,6 +47,8 @@ PainterContext::PainterContext(QPainter& painter, int width, int height)
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Qt has been painting before this diagram starts computing.
+    clearWideVectorState();
 }
 
 void PainterContext::useOutline()
@@ -67,6 +75,7 @@ void PainterContext::useFont(const std::string& family, int size, bool bold)
 
 void PainterContext::drawLine(double x1, double y1, double x2, double y2)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x1, y1, x2, y2}))
         return;
     useOutline();
@@ -75,6 +84,7 @@ void PainterContext::drawLine(double x1, double y1, double x2, double y2)
 
 void PainterContext::drawText(const std::string& text, double x, double y)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x, y}) || text.empty())
         return;
     useFont(textFont(), textSize(), bold());
@@ -83,6 +93,7 @@ void PainterContext::drawText(const std::string& text, double x, double y)
 
 void PainterContext::drawOval(double x, double y, double w, double h)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x, y, w, h}))
         return;
     useOutline();
@@ -91,6 +102,7 @@ void PainterContext::drawOval(double x, double y, double w, double h)
 
 void PainterContext::fillOval(double x, double y, double w, double h)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x, y, w, h}))
         return;
     useFill(foreColor());
@@ -99,6 +111,7 @@ void PainterContext::fillOval(double x, double y, double w, double h)
 
 void PainterContext::fillRect(double x, double y, double w, double h)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x, y, w, h}))
         return;
     painter_.fillRect(QRectF(x, y, w, h), toQColor(foreColor()));
@@ -106,6 +119,7 @@ void PainterContext::fillRect(double x, double y, double w, double h)
 
 void PainterContext::fillPolygon(const std::vector<IntPoint>& points)
 {
+    ClearVectorStateOnReturn clean;
     if (points.size() < 3)
         return;
     QPolygon polygon;
@@ -118,6 +132,7 @@ void PainterContext::fillPolygon(const std::vector<IntPoint>& points)
 
 void PainterContext::drawPicture(const QImage& picture, double x, double y, double w, double h)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x, y, w, h}) || picture.isNull())
         return;
     painter_.drawImage(QRectF(x, y, w, h), picture);
@@ -125,6 +140,7 @@ void PainterContext::drawPicture(const QImage& picture, double x, double y, doub
 
 void PainterContext::drawArcShape(const ArcShape& shape, double x, double y)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x, y, shape.width, shape.height, shape.startAngle, shape.arcAngle}))
         return;
     const QRectF box(x - shape.width / 2, y - shape.height / 2, shape.width, shape.height);
@@ -132,12 +148,19 @@ void PainterContext::drawArcShape(const ArcShape& shape, double x, double y)
     QPainterPath wedge(QPointF(x, y));
     wedge.arcTo(box, -toDegrees(shape.startAngle), -toDegrees(shape.arcAngle));
     wedge.closeSubpath();
-    useFill(shape.fill);
+    // Two wedges that share an edge (a lit and a dark half) would let the
+    // ground show through as a hairline where both are antialiased; a
+    // half-pixel rim of the fill's own colour closes it.
+    QPen rim(toQColor(shape.fill));
+    rim.setWidthF(1.0);
+    painter_.setPen(rim);
+    painter_.setBrush(toQColor(shape.fill));
     painter_.drawPath(wedge);
 }
 
 void PainterContext::drawTextShape(const TextShape& shape, double x, double y)
 {
+    ClearVectorStateOnReturn clean;
     if (!drawable({x, y, shape.rotation}) || shape.text.empty())
         return;
     const QFont font = designFont(shape.font, shape.size, shape.bold);

@@ -61,6 +61,23 @@ TEST(PainterContextTest, HalfDiscFacingAGivenDirection)
     EXPECT_TRUE(isColor(image, 65, 50, Qt::white));
 }
 
+TEST(PainterContextTest, HalvesSharingAnEdgeLeaveNoSeam)
+{
+    // A lit and a dark half meeting on a slanted edge over a black ground:
+    // no pixel along the edge may come out darker than the darker half.
+    const double tilt = 0.3;
+    const QImage image = render([tilt](GraphicsContext& gc) {
+        gc.fillRect(0, 0, 100, 100);
+        gc.drawArcShape({80, 80, std::numbers::pi / 2 + tilt, std::numbers::pi, {240, 240, 200}}, 50, 50);
+        gc.drawArcShape({80, 80, -std::numbers::pi / 2 + tilt, std::numbers::pi, {200, 200, 200}}, 50, 50);
+    });
+    for (int y = 20; y <= 80; ++y) {
+        const int edgeX = int(std::lround(50 - (y - 50) * std::tan(tilt)));
+        for (int x = edgeX - 1; x <= edgeX + 1; ++x)
+            EXPECT_GE(image.pixelColor(x, y).red(), 190) << "at " << x << ", " << y;
+    }
+}
+
 TEST(PainterContextTest, FillsUseTheForeColourWithoutOutline)
 {
     const QImage image = render([](GraphicsContext& gc) {
