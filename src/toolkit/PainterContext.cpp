@@ -67,7 +67,7 @@ void PainterContext::useFont(const std::string& family, int size, bool bold)
 
 void PainterContext::drawLine(double x1, double y1, double x2, double y2)
 {
-    if (!drawable({x1, y1, x2, y2}))
+    if (!drawable({x1, y1, x2, y2, penWidth()}))
         return;
     useOutline();
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -83,7 +83,7 @@ void PainterContext::drawText(const std::string& text, double x, double y)
 
 void PainterContext::drawOval(double x, double y, double w, double h)
 {
-    if (!drawable({x, y, w, h}))
+    if (!drawable({x, y, w, h, penWidth()}))
         return;
     useOutline();
     painter_.drawEllipse(QRectF(x, y, w, h));
