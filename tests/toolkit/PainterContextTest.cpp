@@ -127,6 +127,22 @@ TEST(PainterContextTest, RotatedTextIsCentredOnItsPoint)
     EXPECT_NEAR((left + right) / 2.0, 50, 2);
 }
 
+TEST(PainterContextTest, PictureIsScaledWholeIntoItsRectangle)
+{
+    QImage quarters(2, 2, QImage::Format_ARGB32);
+    quarters.setPixelColor(0, 0, Qt::red);
+    quarters.setPixelColor(1, 0, Qt::green);
+    quarters.setPixelColor(0, 1, Qt::blue);
+    quarters.setPixelColor(1, 1, Qt::black);
+    const QImage image = render([&](GraphicsContext& gc) { gc.drawPicture(quarters, 20, 10, 60, 80); });
+    EXPECT_TRUE(isColor(image, 25, 15, Qt::red));
+    EXPECT_TRUE(isColor(image, 75, 15, Qt::green));
+    EXPECT_TRUE(isColor(image, 25, 85, Qt::blue));
+    EXPECT_TRUE(isColor(image, 75, 85, Qt::black));
+    EXPECT_TRUE(isColor(image, 15, 50, Qt::white)); // nothing outside the rectangle
+    EXPECT_TRUE(isColor(image, 50, 95, Qt::white));
+}
+
 TEST(PainterContextTest, NonFiniteCoordinatesDrawNothing)
 {
     const QImage image = render([](GraphicsContext& gc) {
