@@ -43,14 +43,17 @@ PainterContext::PainterContext(QPainter& painter, int width, int height)
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-void PainterContext::useOutline()
+bool PainterContext::useOutline()
 {
+    if (!drawable({penWidth()}))
+        return false;
     QPen pen(toQColor(foreColor()));
     pen.setWidthF(penWidth());
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
+    return true;
 }
 
 void PainterContext::useFill(Rgb color)
@@ -67,9 +70,10 @@ void PainterContext::useFont(const std::string& family, int size, bool bold)
 
 void PainterContext::drawLine(double x1, double y1, double x2, double y2)
 {
-    if (!drawable({x1, y1, x2, y2, penWidth()}))
+    if (!drawable({x1, y1, x2, y2}))
         return;
-    useOutline();
+    if (!useOutline())
+        return;
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -83,9 +87,10 @@ void PainterContext::drawText(const std::string& text, double x, double y)
 
 void PainterContext::drawOval(double x, double y, double w, double h)
 {
-    if (!drawable({x, y, w, h, penWidth()}))
+    if (!drawable({x, y, w, h}))
         return;
-    useOutline();
+    if (!useOutline())
+        return;
     painter_.drawEllipse(QRectF(x, y, w, h));
 }
 
