@@ -1,7 +1,6 @@
 #include "app/OrbiluxWindow.h"
 
 #include "app/BigIdeasWindow.h"
-#include "app/ControlRecords.h"
 #include "app/Introductions.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
@@ -102,8 +101,12 @@ void OrbiluxWindow::Layout()
 
 void OrbiluxWindow::CreateControls()
 {
-    for (const LayoutRecord& record : records::mainWindowRecords())
-        form_->create(record);
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+    _CreateControls4();
+    _CreateControls5();
     form_->applyKeyboardOrder();
 }
 

@@ -46,6 +46,15 @@ public:
     void CreateControls();
     void AddMenuHandlers();
 
+    // CreateControls in six parts, each making the next 30 controls (the
+    // last 16) of the creation order.
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void _CreateControls5();
+
     // Places the window on the screen and readies every tab; draws nothing.
     void Event_Open();
     // Ends the program with exit code 0.

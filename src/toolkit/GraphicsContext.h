@@ -47,7 +47,7 @@ struct TextShape {
 // alike. The drawing state (colour, pen, font) persists between calls like a
 // pen in hand; fills use no outline and outlines no fill. Text is drawn with
 // the left end of its baseline at the point, on one line. A call with a
-// coordinate that is not finite draws nothing.
+// coordinate (or, for an outline, a pen width) that is not finite draws nothing.
 class GraphicsContext {
 public:
     virtual ~GraphicsContext() = default;

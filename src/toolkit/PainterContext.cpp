@@ -51,14 +51,17 @@ PainterContext::PainterContext(QPainter& painter, int width, int height)
     clearWideVectorState();
 }
 
-void PainterContext::useOutline()
+bool PainterContext::useOutline()
 {
+    if (!drawable({penWidth()}))
+        return false;
     QPen pen(toQColor(foreColor()));
     pen.setWidthF(penWidth());
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
+    return true;
 }
 
 void PainterContext::useFill(Rgb color)
@@ -78,7 +81,8 @@ void PainterContext::drawLine(double x1, double y1, double x2, double y2)
     ClearVectorStateOnReturn clean;
     if (!drawable({x1, y1, x2, y2}))
         return;
-    useOutline();
+    if (!useOutline())
+        return;
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -96,7 +100,8 @@ void PainterContext::drawOval(double x, double y, double w, double h)
     ClearVectorStateOnReturn clean;
     if (!drawable({x, y, w, h}))
         return;
-    useOutline();
+    if (!useOutline())
+        return;
     painter_.drawEllipse(QRectF(x, y, w, h));
 }
 

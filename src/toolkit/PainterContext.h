@@ -26,7 +26,8 @@ public:
     void drawTextShape(const TextShape& shape, double x, double y) override;
 
 private:
-    void useOutline();
+    // False, and nothing set, for a pen width the painter must not get.
+    bool useOutline();
     void useFill(Rgb color);
     void useFont(const std::string& family, int size, bool bold);
 

@@ -1,5 +1,6 @@
 #include "toolkit/RecordingContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -9,17 +10,21 @@ DrawCall& RecordingContext::record(DrawCall::Kind kind, std::vector<double> coor
 {
     DrawCall call{kind, std::move(coords), {}, foreColor(), penWidth(), textFont(), textSize(),
                   bold(), {}, {}, 0};
-    for (double v : call.coords) {
-        if (!std::isfinite(v)) {
-            std::ostringstream what;
-            what << "call #" << calls_.size() << " (kind " << int(kind) << ") coordinates:";
-            for (double c : call.coords)
-                what << ' ' << c;
-            nonFinite_.push_back(what.str());
-            break;
-        }
-    }
+    // Outlines also take their width from the pen.
+    const bool outline = kind == DrawCall::Line || kind == DrawCall::Oval;
+    const bool finite = std::all_of(call.coords.begin(), call.coords.end(), [](double v) { return std::isfinite(v); })
+        && (!outline || std::isfinite(call.penWidth));
     calls_.push_back(std::move(call));
+    if (!finite) {
+        std::ostringstream what;
+        what << "call #" << calls_.size() - 1 << " (kind " << int(kind) << ") coordinates:";
+        for (double c : calls_.back().coords)
+            what << ' ' << c;
+        if (outline)
+            what << " pen " << calls_.back().penWidth;
+        nonFinite_.push_back(what.str());
+        throw NonFiniteCoordinate(what.str());
+    }
     return calls_.back();
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/GraphicsContext.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,15 @@ struct DrawCall {
     double rotation = 0;          // RotatedText
 };
 
+// What a RecordingContext throws on a coordinate that is not finite.
+struct NonFiniteCoordinate : std::domain_error {
+    using std::domain_error::domain_error;
+};
+
 // A graphics context that draws nothing and logs every call, for tests of
-// the drawings. A call with a coordinate that is not finite is logged as
-// usual and also counted, so a test can insist that there were none.
+// the drawings. A call with a coordinate that is not finite is logged, then
+// fails the drawing with NonFiniteCoordinate: on screen it would silently
+// draw nothing, so no drawing test lets one pass unnoticed.
 class RecordingContext : public GraphicsContext {
 public:
     RecordingContext(int width, int height) : width_(width), height_(height) {}

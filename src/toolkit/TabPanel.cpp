@@ -1,7 +1,11 @@
 #include "toolkit/TabPanel.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTabBar>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace orbilux {
 
@@ -57,6 +61,21 @@ void TabPanel::placeBar()
     bar_->setFont(font());
     const QSize hint = bar_->sizeHint();
     bar_->setGeometry((width() - hint.width()) / 2, 6, hint.width(), hint.height());
+}
+
+bool TabPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // Qt hands the tip request of a control without a tip on to its
+        // parents; the diagram under the pointer would then offer "Big Ideas".
+        QWidget* under = childAt(static_cast<QHelpEvent*>(event)->pos());
+        const bool bare = !under || under == bar_ || std::find(pages_.begin(), pages_.end(), under) != pages_.end();
+        if (!bare) {
+            QToolTip::hideText();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TabPanel::resizeEvent(QResizeEvent*)

@@ -12,7 +12,9 @@ namespace orbilux {
 // A row of tabs over a stack of pages, each page as large as the panel and at
 // its origin, so a control placed on a page at (x, y) lies at (x, y) of the
 // panel: the tab bar simply lies over the pages' top edge. Only the current
-// page and its controls are shown. value() counts the tabs from 0.
+// page and its controls are shown. value() counts the tabs from 0. The
+// panel's tip shows over its tabs and bare pages only: a control without a
+// tip of its own shows none, rather than the panel's.
 class TabPanel : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ signals:
     void changed(int index);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

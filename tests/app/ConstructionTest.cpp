@@ -7,14 +7,17 @@
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -185,6 +188,29 @@ TEST_F(ConstructionTest, HelpTagsPromiseNoKeysTheProgramDoesNotHandle)
     EXPECT_EQ(window->controls().find("LatitudeScrollBarE")->toolTip(), "Latitude");
     EXPECT_EQ(window->controls().find("SolDecreaseCanvasC")->toolTip(), "-1 Sol");
     EXPECT_EQ(window->controls().find("QuendryCanvasD")->toolTip(), "Click for Big Ideas of Tab");
+}
+
+TEST_F(ConstructionTest, ControlsWithoutATipShowNoneOfThePanels)
+{
+    // The panel offers "Click for Big Ideas of Tab"; over a diagram or a
+    // label that would promise what a click there does not do.
+    ASSERT_FALSE(QToolTip::isVisible());
+    TabPanel* panel = window->form().tabPanel();
+    int quiet = 0;
+    for (int tab = 0; tab < panel->count(); ++tab) {
+        panel->setValue(tab);
+        for (const std::string& name : window->controls().names()) {
+            QWidget* w = window->controls().find(name);
+            if (w->parentWidget() != panel->page(tab) || !w->toolTip().isEmpty())
+                continue;
+            const QPoint at(w->width() / 2, w->height() / 2);
+            QHelpEvent rest(QEvent::ToolTip, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &rest);
+            EXPECT_FALSE(QToolTip::isVisible()) << name << " shows " << QToolTip::text().toStdString();
+            ++quiet;
+        }
+    }
+    EXPECT_EQ(quiet, 166 - 1 - 12 - 48 - 6 - 4 - 1); // all but the panel and the tagged bars, steps, logos, boxes, slider
 }
 
 TEST_F(ConstructionTest, WindowOpensOnOverviewAtItsDesignSize)

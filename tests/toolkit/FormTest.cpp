@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QTabBar>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
@@ -63,6 +66,15 @@ LayoutRecord canvasRecord(const std::string& name, std::vector<ControlEvent> eve
     return r;
 }
 
+LayoutRecord labelRecord(const std::string& name, int page)
+{
+    LayoutRecord r;
+    r.name = name;
+    r.kind = ControlKind::Label;
+    r.page = page;
+    return r;
+}
+
 // A small two-page form with one control of each kind that raises events.
 class FormTest : public testing::Test {
 protected:
@@ -94,10 +106,7 @@ protected:
         slider.maximum = 16;
         form.create(slider);
 
-        LayoutRecord label;
-        label.name = "Label";
-        label.kind = ControlKind::Label;
-        label.page = 2;
+        LayoutRecord label = labelRecord("Label", 2);
         label.text = "45.0\u00BAN";
         label.align = TextAlign::Right;
         label.textSize = 16;
@@ -267,6 +276,46 @@ TEST(FormBackdropTest, LogoGetsItsPictureByName)
     const QImage shown = form.controls().find("LogoCanvas")->grab().toImage();
     EXPECT_EQ(shown.pixelColor(75, 25), QColor(Qt::blue));
     EXPECT_EQ(shown.pixelColor(2, 25), QColor(Qt::blue));
+}
+
+TEST(FormTipTest, PanelTipShowsOverItsTabsAndBarePagesOnly)
+{
+    Form form({400, 300}, {255, 255, 255});
+    LayoutRecord panel = panelRecord();
+    panel.helpTag = "Panel tip";
+    form.create(panel);
+    LayoutRecord diagram = canvasRecord("Diagram", {ControlEvent::Paint});
+    diagram.width = 150;
+    diagram.height = 150;
+    form.create(diagram);
+    LayoutRecord caption = labelRecord("Caption", 1);
+    caption.left = 200;
+    caption.top = 40;
+    caption.width = 80;
+    caption.height = 20;
+    form.create(caption);
+    LayoutRecord tagged = canvasRecord("Tagged", {ControlEvent::MouseDown});
+    tagged.left = 200;
+    tagged.top = 100;
+    tagged.helpTag = "Own tip";
+    form.create(tagged);
+    form.show();
+
+    // The tip shown after the pointer rests at `at` on `w`; empty: none.
+    const auto tipOver = [](QWidget* w, QPoint at) {
+        QHelpEvent rest(QEvent::ToolTip, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &rest);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    ASSERT_FALSE(QToolTip::isVisible());
+    // Nothing shows yet, so these must leave it so: a control without a tip
+    // does not pass the panel's on.
+    EXPECT_EQ(tipOver(form.controls().find("Diagram"), {75, 75}), "");
+    EXPECT_EQ(tipOver(form.controls().find("Caption"), {5, 5}), "");
+    EXPECT_EQ(tipOver(form.tabPanel()->page(0), {300, 250}), "Panel tip");
+    EXPECT_EQ(tipOver(form.tabPanel()->tabBar(), {5, 5}), "Panel tip");
+    EXPECT_EQ(tipOver(form.controls().find("Tagged"), {5, 5}), "Own tip");
+    QToolTip::hideText();
 }
 
 TEST(FormKeyboardTest, FocusFollowsTabIndexNotCreationOrder)

@@ -144,6 +144,22 @@ TEST(PainterContextTest, RotatedTextIsCentredOnItsPoint)
     EXPECT_NEAR((left + right) / 2.0, 50, 2);
 }
 
+TEST(PainterContextTest, PictureIsScaledWholeIntoItsRectangle)
+{
+    QImage quarters(2, 2, QImage::Format_ARGB32);
+    quarters.setPixelColor(0, 0, Qt::red);
+    quarters.setPixelColor(1, 0, Qt::green);
+    quarters.setPixelColor(0, 1, Qt::blue);
+    quarters.setPixelColor(1, 1, Qt::black);
+    const QImage image = render([&](GraphicsContext& gc) { gc.drawPicture(quarters, 20, 10, 60, 80); });
+    EXPECT_TRUE(isColor(image, 25, 15, Qt::red));
+    EXPECT_TRUE(isColor(image, 75, 15, Qt::green));
+    EXPECT_TRUE(isColor(image, 25, 85, Qt::blue));
+    EXPECT_TRUE(isColor(image, 75, 85, Qt::black));
+    EXPECT_TRUE(isColor(image, 15, 50, Qt::white)); // nothing outside the rectangle
+    EXPECT_TRUE(isColor(image, 50, 95, Qt::white));
+}
+
 TEST(PainterContextTest, NonFiniteCoordinatesDrawNothing)
 {
     const QImage image = render([](GraphicsContext& gc) {
@@ -154,27 +170,70 @@ TEST(PainterContextTest, NonFiniteCoordinatesDrawNothing)
         gc.drawText("x", 10, NAN);
         gc.drawArcShape({NAN, 10, 0, 1, {0, 0, 0}}, 50, 50);
         gc.fillRect(1e300, 0, 5, 5);
+        gc.setPenWidth(NAN);
+        gc.drawLine(10, 10, 90, 90);
+        gc.drawOval(10, 10, 80, 80);
     });
     QImage white(100, 100, QImage::Format_ARGB32_Premultiplied);
     white.fill(Qt::white);
     EXPECT_EQ(image, white);
 }
 
-TEST(RecordingContextTest, LogsCallsWithTheirStateAndFlagsNonFinite)
+TEST(RecordingContextTest, LogsCallsWithTheirState)
 {
     RecordingContext gc(800, 685);
     gc.setForeColor({255, 0, 255});
     gc.setTextSize(18);
     gc.drawText("Dec = ", 10, 20);
-    gc.drawLine(0, 0, NAN, 1);
+    gc.drawTextShape({"Sol 4", "Helvetica", 12, true, {0, 0, 255}, -std::numbers::pi / 2}, 30, 40);
     ASSERT_EQ(gc.calls().size(), 2u);
     const auto text = gc.findText("Dec = ");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->color, (Rgb{255, 0, 255}));
     EXPECT_EQ(text->textSize, 18);
     EXPECT_EQ(text->coords, (std::vector<double>{10, 20}));
-    EXPECT_EQ(gc.nonFiniteCalls().size(), 1u);
+    const auto turned = gc.findText("Sol 4");
+    ASSERT_TRUE(turned.has_value());
+    EXPECT_EQ(turned->color, (Rgb{0, 0, 255}));
+    EXPECT_TRUE(turned->bold);
+    EXPECT_EQ(turned->rotation, -std::numbers::pi / 2);
+    EXPECT_TRUE(gc.nonFiniteCalls().empty());
 }
+
+struct NonFiniteCase {
+    const char* name;
+    std::function<void(GraphicsContext&)> draw;
+};
+
+class RecordingNonFiniteTest : public testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(RecordingNonFiniteTest, FailsTheDrawing)
+{
+    RecordingContext gc(100, 100);
+    EXPECT_THROW(GetParam().draw(gc), NonFiniteCoordinate);
+    EXPECT_EQ(gc.nonFiniteCalls().size(), 1u);
+    EXPECT_EQ(gc.calls().size(), 1u); // still logged, for the message
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, RecordingNonFiniteTest,
+    testing::Values(
+        NonFiniteCase{"Line", [](GraphicsContext& gc) { gc.drawLine(0, 0, NAN, 1); }},
+        NonFiniteCase{"Text", [](GraphicsContext& gc) { gc.drawText("x", INFINITY, 1); }},
+        NonFiniteCase{"Oval", [](GraphicsContext& gc) { gc.drawOval(0, 0, 10, NAN); }},
+        NonFiniteCase{"PenWidth",
+                      [](GraphicsContext& gc) {
+                          gc.setPenWidth(INFINITY);
+                          gc.drawLine(0, 0, 10, 10);
+                      }},
+        NonFiniteCase{"FilledOval", [](GraphicsContext& gc) { gc.fillOval(-INFINITY, 0, 10, 10); }},
+        NonFiniteCase{"FilledRect", [](GraphicsContext& gc) { gc.fillRect(0, NAN, 10, 10); }},
+        NonFiniteCase{"Picture", [](GraphicsContext& gc) { gc.drawPicture(QImage(), 0, 0, NAN, 10); }},
+        NonFiniteCase{"ArcAngle", [](GraphicsContext& gc) { gc.drawArcShape({10, 10, 0, NAN, {}}, 5, 5); }},
+        NonFiniteCase{"ArcPoint", [](GraphicsContext& gc) { gc.drawArcShape({10, 10, 0, 1, {}}, NAN, 5); }},
+        NonFiniteCase{"TextRotation",
+                      [](GraphicsContext& gc) { gc.drawTextShape({"x", "Helvetica", 12, false, {}, NAN}, 5, 5); }}),
+    [](const testing::TestParamInfo<NonFiniteCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orbilux
