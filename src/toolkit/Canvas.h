@@ -30,9 +30,9 @@ public:
     void setBackdrop(const QImage& picture);
     const QImage& backdrop() const { return backdrop_; }
 
-    // Asks for a new drawing with the background erased first. The paint
-    // comes later through update(), which coalesces the requests of a drag;
-    // the request itself is announced at once by repaintRequested().
+    // Asks for a new drawing of the whole canvas. The paint comes later
+    // through update(), which coalesces the requests of a drag; the request
+    // itself is announced at once by repaintRequested().
     void requestRepaint();
 
 signals:
