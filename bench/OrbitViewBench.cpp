@@ -1,9 +1,5 @@
-#include "toolkit/PainterContext.h"
+#include "DiagramBench.h"
 #include "views/orbit/PlanetOrbitDiagram.h"
-
-#include <QImage>
-#include <QPainter>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -20,14 +16,9 @@ void BM_PlanetOrbitDiagram(benchmark::State& bench, int view)
     options.showSpecialLatitudes = true;
     options.orbitPerpendicular = true;
 
-    QImage image(800, 685, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : bench) {
-        QPainter painter(&image);
-        orbilux::PainterContext g(painter, image.width(), image.height());
+    orbilux::benchRepaints(bench, 800, 685, [&](orbilux::GraphicsContext& g) {
         orbilux::DrawPlanetOrbitDiagram(g, state, options);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    });
 }
 BENCHMARK_CAPTURE(BM_PlanetOrbitDiagram, ViewFromAbove, orbilux::ViewFromAbove)
     ->Unit(benchmark::kMillisecond);

@@ -1,13 +1,7 @@
 // Probe pixels of real renders of the export picture, one per view.
 #include "OrbitTestSupport.h"
 
-#include "toolkit/PainterContext.h"
-
-#include <QImage>
-#include <QPainter>
-
 #include <cmath>
-#include <cstdlib>
 #include <ostream>
 
 namespace orbilux {
@@ -28,36 +22,7 @@ class OrbitRenderTest : public OrbitDiagramTest, public testing::WithParamInterf
 protected:
     QImage render()
     {
-        QImage image(800, 700, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::gray);
-        QPainter painter(&image);
-        PainterContext g(painter, image.width(), image.height());
-        DrawPlanetOrbitDiagram(g, state, options);
-        painter.end();
-        return image;
-    }
-
-    static bool near(QColor pixel, Rgb c)
-    {
-        return std::abs(pixel.red() - c.r) <= 8 && std::abs(pixel.green() - c.g) <= 8
-            && std::abs(pixel.blue() - c.b) <= 8;
-    }
-
-    // Most of the 5 × 5 pixels around a point have the colour: a thin
-    // latitude line or label crossing the patch does not decide.
-    static bool mostlyOf(const QImage& image, PointD at, Rgb c)
-    {
-        int hits = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                hits += near(image.pixelColor(int(at.x) + dx, int(at.y) + dy), c);
-        return hits > 12;
-    }
-
-    static std::string describe(QColor c)
-    {
-        return std::to_string(c.red()) + "," + std::to_string(c.green()) + ","
-            + std::to_string(c.blue());
+        return renderPicture(800, 700, [&](GraphicsContext& g) { DrawPlanetOrbitDiagram(g, state, options); });
     }
 };
 
@@ -95,9 +60,9 @@ TEST_P(OrbitRenderTest, GroundStarPlanetAndPole)
         {"dark half", darkProbe, DarkColor},
     };
     for (const Probe& p : probes) {
-        EXPECT_TRUE(mostlyOf(image, p.at, p.color))
+        EXPECT_TRUE(mostlyOf(image, p.at.x, p.at.y, p.color))
             << p.what << " at " << p.at.x << "," << p.at.y << " is "
-            << describe(image.pixelColor(int(p.at.x), int(p.at.y)));
+            << describeColor(image.pixelColor(int(p.at.x), int(p.at.y)));
     }
 
     const auto pole = callsOf(calls, DrawCall::FilledOval, PoleBlue);
@@ -110,7 +75,7 @@ TEST_P(OrbitRenderTest, GroundStarPlanetAndPole)
     for (int dy = 0; dy < 6; ++dy)
         for (int dx = 0; dx < 6; ++dx)
             blue = blue
-                || near(image.pixelColor(int(pole[0].coords[0]) + dx, int(pole[0].coords[1]) + dy),
+                || nearColor(image.pixelColor(int(pole[0].coords[0]) + dx, int(pole[0].coords[1]) + dy),
                         PoleBlue);
     EXPECT_TRUE(blue);
 }

@@ -4,11 +4,10 @@
 #include "toolkit/RecordingContext.h"
 #include "views/orbit/OrbitWorkingValues.h"
 #include "views/orbit/PlanetOrbitDiagram.h"
+#include "views/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
 
 namespace orbilux {
 
@@ -30,37 +29,16 @@ protected:
     }
 
     // Sets a parameter of the tab as its scroll bar would, in scroll units.
-    void setParameter(int code, int units) { state.UpdateVariableOutput(PlanetOrbitTab, code, units); }
-    void setObliquity(double degrees) { setParameter(ObliquityVariable, int(degrees * 2)); }
-    void setPrecession(int degrees) { setParameter(PrecessionVariable, degrees); }
-    void setLatitude(double degrees) { setParameter(LatitudeVariable, int((degrees + 90) * 2)); }
-    void setEccentricity(double e) { setParameter(EccentricityVariable, int(e * 1000 + 0.5)); }
+    void setParameter(int code, int units) { setTabParameter(state, PlanetOrbitTab, code, units); }
+    void setObliquity(double degrees) { setTabObliquity(state, PlanetOrbitTab, degrees); }
+    void setPrecession(int degrees) { setTabPrecession(state, PlanetOrbitTab, degrees); }
+    void setLatitude(double degrees) { setTabLatitude(state, PlanetOrbitTab, degrees); }
+    void setEccentricity(double e) { setTabEccentricity(state, PlanetOrbitTab, e); }
 
     SimulationState state;
     PlanetOrbitOptions options;
 };
 
-inline std::vector<DrawCall> callsOf(const RecordingContext& g, DrawCall::Kind kind, Rgb color)
-{
-    std::vector<DrawCall> out;
-    for (const DrawCall& c : g.calls())
-        if (c.kind == kind && c.color == color)
-            out.push_back(c);
-    return out;
-}
-
-// Index of the first call of this kind and colour, or -1.
-inline int indexOf(const RecordingContext& g, DrawCall::Kind kind, Rgb color)
-{
-    const auto& calls = g.calls();
-    const auto it = std::find_if(calls.begin(), calls.end(), [&](const DrawCall& c) {
-        return c.kind == kind && c.color == color;
-    });
-    return it == calls.end() ? -1 : int(it - calls.begin());
-}
-
-inline constexpr Rgb Black{0, 0, 0};
-inline constexpr Rgb White{255, 255, 255};
 inline constexpr Rgb Yellow{255, 255, 0};
 inline constexpr Rgb Magenta{255, 0, 255};
 inline constexpr Rgb StarYellow{240, 240, 0};

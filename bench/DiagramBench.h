@@ -1,0 +1,27 @@
+#pragma once
+
+// One repaint of a diagram per iteration, into a picture of the canvas's
+// design size, as the canvas paints it.
+
+#include "toolkit/PainterContext.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace orbilux {
+
+template <typename Draw>
+void benchRepaints(benchmark::State& bench, int width, int height, Draw draw)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        QPainter painter(&image);
+        PainterContext g(painter, image.width(), image.height());
+        draw(static_cast<GraphicsContext&>(g));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace orbilux

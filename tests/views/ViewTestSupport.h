@@ -1,0 +1,153 @@
+#pragma once
+
+// What every diagram's tests share: picking calls out of a recording, probe
+// pixels of a real render, and the corners of the parameter space.
+
+#include "model/SimulationState.h"
+#include "toolkit/PainterContext.h"
+#include "toolkit/RecordingContext.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orbilux {
+
+inline std::vector<DrawCall> callsOf(const RecordingContext& g, DrawCall::Kind kind, Rgb color)
+{
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : g.calls())
+        if (c.kind == kind && c.color == color)
+            out.push_back(c);
+    return out;
+}
+
+// Index of the first call of this kind and colour, or -1.
+inline int indexOf(const RecordingContext& g, DrawCall::Kind kind, Rgb color)
+{
+    const auto& calls = g.calls();
+    const auto it = std::find_if(calls.begin(), calls.end(), [&](const DrawCall& c) {
+        return c.kind == kind && c.color == color;
+    });
+    return it == calls.end() ? -1 : int(it - calls.begin());
+}
+
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb White{255, 255, 255};
+
+// A real render, as the export picture is made: premultiplied ARGB32, filled
+// grey first so that a ground the drawing forgets shows.
+template <typename Draw>
+QImage renderPicture(int width, int height, Draw draw)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    PainterContext g(painter, image.width(), image.height());
+    draw(static_cast<GraphicsContext&>(g));
+    painter.end();
+    return image;
+}
+
+inline bool nearColor(QColor pixel, Rgb c, int tolerance = 8)
+{
+    return std::abs(pixel.red() - c.r) <= tolerance && std::abs(pixel.green() - c.g) <= tolerance
+        && std::abs(pixel.blue() - c.b) <= tolerance;
+}
+
+// Most of the 5 × 5 pixels around a point have the colour: a thin line or a
+// label crossing the patch does not decide.
+inline bool mostlyOf(const QImage& image, double x, double y, Rgb c)
+{
+    int hits = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            hits += nearColor(image.pixelColor(int(x) + dx, int(y) + dy), c);
+    return hits > 12;
+}
+
+inline std::string describeColor(QColor c)
+{
+    return std::to_string(c.red()) + "," + std::to_string(c.green()) + ","
+        + std::to_string(c.blue());
+}
+
+// The corners of the parameter space that every diagram is swept over.
+struct Corner {
+    double obliquity;
+    double eccentricity;
+    int precession;
+    double latitude;
+    int sol;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Corner& c)
+{
+    return os << "obliquity " << c.obliquity << " eccentricity " << c.eccentricity
+              << " precession " << c.precession << " latitude " << c.latitude << " sol " << c.sol;
+}
+
+inline std::vector<Corner> parameterCorners()
+{
+    std::vector<Corner> corners;
+    for (double obliquity : {0.0, 0.5, 89.5, 90.0})
+        for (double eccentricity : {0.0, 0.3})
+            for (int precession : {0, 90, 180, 270, 360})
+                for (double latitude : {-90.0, -66.5, 0.0, 66.5, 90.0})
+                    for (int sol : {1, 4, 80, 172, 186, 265, 355, 365})
+                        corners.push_back({obliquity, eccentricity, precession, latitude, sol});
+    return corners;
+}
+
+// Sets a tab's parameters as its scroll bars would, in scroll units.
+inline void setTabParameter(SimulationState& state, int tab, int code, int units)
+{
+    state.UpdateVariableOutput(tab, code, units);
+}
+inline void setTabObliquity(SimulationState& state, int tab, double degrees)
+{
+    setTabParameter(state, tab, ObliquityVariable, int(degrees * 2));
+}
+inline void setTabEccentricity(SimulationState& state, int tab, double e)
+{
+    setTabParameter(state, tab, EccentricityVariable, int(e * 1000 + 0.5));
+}
+inline void setTabPrecession(SimulationState& state, int tab, int degrees)
+{
+    setTabParameter(state, tab, PrecessionVariable, degrees);
+}
+inline void setTabLatitude(SimulationState& state, int tab, double degrees)
+{
+    setTabParameter(state, tab, LatitudeVariable, int((degrees + 90) * 2));
+}
+
+// Puts a corner's obliquity, eccentricity, precession and latitude on a tab;
+// the sol is the caller's (it lives in a control, not in the state).
+inline void applyCorner(SimulationState& state, int tab, const Corner& c)
+{
+    setTabObliquity(state, tab, c.obliquity);
+    setTabEccentricity(state, tab, c.eccentricity);
+    setTabPrecession(state, tab, c.precession);
+    setTabLatitude(state, tab, c.latitude);
+}
+
+// The state as the main window leaves it after opening.
+inline SimulationState openedState()
+{
+    SimulationState state;
+    state.setStartingParameters();
+    state.setAngleConstants();
+    return state;
+}
+
+// Contexts too small or too lopsided for any layout: a drawing on them must
+// still hand over only finite coordinates.
+inline constexpr int OddContextSizes[][2] = {{1, 1}, {2, 3000}, {3000, 2}, {1, 685}, {800, 1}, {7, 99}};
+
+} // namespace orbilux
