@@ -5,6 +5,7 @@
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
 #include "controls/ParameterRows.h"
+#include "export/SaveDiagram.h"
 #include "toolkit/CreateOnce.h"
 #include "toolkit/PictureLibrary.h"
 #include "toolkit/TabPanel.h"
@@ -60,7 +61,8 @@ ShellServices ShellServices::standard()
     return {SupportDocuments::standardFolders(), SupportDocuments::systemOpener(), [] {
                 const QScreen* screen = QGuiApplication::primaryScreen();
                 return screen ? screen->size() : QSize(OrbiluxWindow::DesignWidth, OrbiluxWindow::DesignHeight);
-            }};
+            },
+            PictureExport()};
 }
 
 OrbiluxWindow::OrbiluxWindow(ShellServices services)
@@ -130,7 +132,7 @@ void OrbiluxWindow::installHandlers()
 
 bool OrbiluxWindow::_FileSaveDiagram_Action()
 {
-    return tabValue() != OverviewTab;
+    return SaveDiagram(state_, controls(), tabValue(), services_.pictureExport);
 }
 
 bool OrbiluxWindow::openDocument(const char* itemName)

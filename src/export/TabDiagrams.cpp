@@ -1,0 +1,46 @@
+#include "export/TabDiagrams.h"
+
+#include "model/SimulationState.h"
+#include "views/orbit/PlanetOrbitHandlers.h"
+
+#include <utility>
+
+namespace orbilux {
+namespace {
+
+// One drawing and the options gathering its paint handler uses, joined.
+template <auto Draw, auto Options>
+void drawWithOptions(GraphicsContext& g, SimulationState& state, const ControlRegistry& controls, int tab)
+{
+    Draw(g, state, Options(controls, tab));
+}
+
+// One entry per simulation tab. A null entry is a tab whose canvas shows only
+// its white ground for now: the picture's own ground is that already.
+constexpr std::pair<NavigationTab, TabDiagramDrawing> Drawings[] = {
+    {PlanetOrbitTab, &drawWithOptions<DrawPlanetOrbitDiagram, planetOrbitOptions>},
+    {PlanetViewTab, nullptr},
+    {DailyTrendsTab, nullptr},
+    {YearlyTrendsTab, nullptr},
+    {EarthComparisonTab, nullptr},
+};
+
+} // namespace
+
+bool hasDiagram(int tab)
+{
+    for (const auto& entry : Drawings)
+        if (entry.first == tab)
+            return true;
+    return false;
+}
+
+TabDiagramDrawing tabDiagramDrawing(int tab)
+{
+    for (const auto& [entryTab, drawing] : Drawings)
+        if (entryTab == tab)
+            return drawing;
+    return nullptr;
+}
+
+} // namespace orbilux
