@@ -1,0 +1,174 @@
+// File > "Save Diagram" in the main window, with the save dialog and the
+// writer answered by the test.
+#include "app/ShellFixture.h"
+#include "views/ViewTestSupport.h"
+#include "views/orbit/OrbitTestSupport.h"
+
+#include "export/SaveDiagram.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/TabPanel.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orbilux {
+namespace {
+
+const std::string Refusal = "Picture can't be saved from this tab panel.";
+const std::string Saved = "Picture was saved";
+const std::string NotSaved = "Picture was not saved\r\rIf using PC and image not saved, check that have a recent "
+                             "version of QuickTime.  If not, save as BMP file.";
+
+enum class Outcome { Written, Cancelled, WriteFailed };
+
+struct Probe {
+    int x;
+    int y;
+    Rgb color;
+};
+
+struct TabCase {
+    const char* why;
+    int tab;
+    bool refused;
+    std::vector<Probe> probes; // in the saved picture
+};
+
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.why;
+}
+
+// Every tab, with what its saved picture shows at its design places.
+const TabCase Tabs[] = {
+    {"Overview has no diagram", OverviewTab, true, {}},
+    {"Planet's Orbit: black ground, the star at the orbit's focus", PlanetOrbitTab, false,
+     {{5, 5, Black}, {795, 695, Black}, {403, 300, StarYellow}}},
+    {"Planet View: white ground", PlanetViewTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"Daily Trends: white ground", DailyTrendsTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"Yearly Trends: white ground", YearlyTrendsTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"Earth Comparison: white ground", EarthComparisonTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"About has no diagram either", AboutTab, true, {}},
+};
+
+class SaveDiagramTest : public testing::TestWithParam<TabCase>, protected ShellFixture {
+protected:
+    void SetUp() override
+    {
+        build();
+        saveDialog = [this](const QStringList& filters) {
+            ++dialogs;
+            offered = filters;
+            return outcome == Outcome::Cancelled ? SaveChoice{} : SaveChoice{"/nowhere/diagram", filters.value(0)};
+        };
+        saveWriter = [this](const QImage& picture, const QString& path, const QByteArray& format) {
+            written.push_back(picture);
+            writtenPath = path;
+            writtenFormat = format;
+            return outcome == Outcome::Written;
+        };
+        for (Canvas* canvas : window->findChildren<Canvas*>())
+            QObject::connect(canvas, &Canvas::repaintRequested, [this] { ++repaintRequests; });
+    }
+
+    bool save()
+    {
+        window->form().tabPanel()->setValue(GetParam().tab);
+        dialogs = 0;
+        written.clear();
+        repaintRequests = 0;
+        return window->menuHandlers().run("FileSaveDiagram");
+    }
+
+    Outcome outcome = Outcome::Written;
+    int dialogs = 0;
+    QStringList offered;
+    std::vector<QImage> written;
+    QString writtenPath;
+    QByteArray writtenFormat;
+    int repaintRequests = 0;
+};
+
+TEST_P(SaveDiagramTest, RefusesOrSavesThePictureAndSaysWhichHappened)
+{
+    const TabCase& c = GetParam();
+    const std::pair<Outcome, std::string> outcomes[] = {
+        {Outcome::Written, Saved}, {Outcome::Cancelled, NotSaved}, {Outcome::WriteFailed, NotSaved}};
+    for (const auto& [o, message] : outcomes) {
+        outcome = o;
+        MessageCapture messages;
+        const bool handled = save();
+        EXPECT_EQ(handled, !c.refused) << "outcome " << int(o);
+        EXPECT_EQ(messages.messages(), std::vector<std::string>{c.refused ? Refusal : message}) << "outcome " << int(o);
+        EXPECT_EQ(dialogs, c.refused ? 0 : 1) << "outcome " << int(o);
+        EXPECT_EQ(written.size(), c.refused || o == Outcome::Cancelled ? 0u : 1u) << "outcome " << int(o);
+        EXPECT_EQ(repaintRequests, 0) << "outcome " << int(o);
+    }
+    if (!c.refused) {
+        EXPECT_EQ(offered, (QStringList{"PNG (*.png)", "JPEG (*.jpg *.jpeg)", "BMP (*.bmp)"}));
+        EXPECT_EQ(writtenPath, "/nowhere/diagram.png");
+        EXPECT_EQ(writtenFormat, "png");
+    }
+}
+
+// The picture is laid out for 800 × 700 whatever the window's size, while
+// the canvases on screen follow the window.
+TEST_P(SaveDiagramTest, PictureShowsTheTabsDiagramAtItsDesignSizeInAnyWindow)
+{
+    const TabCase& c = GetParam();
+    window->show();
+    std::set<std::pair<int, int>> canvasSizes;
+    for (const QSize size : {QSize(1024, 756), QSize(1500, 1000), QSize(1024, 700)}) {
+        window->setContentHeight(size.height());
+        window->resize(size.width(), window->height());
+        QApplication::processEvents();
+        const QSize canvas = window->controls().find<Canvas>("PlanetOrbitCanvas")->size();
+        canvasSizes.insert({canvas.width(), canvas.height()});
+        MessageCapture messages;
+        save();
+        ASSERT_EQ(written.size(), c.refused ? 0u : 1u) << size.width() << "x" << size.height();
+        if (c.refused)
+            continue;
+        const QImage& picture = written.front();
+        EXPECT_EQ(picture.size(), QSize(800, 700));
+        for (const Probe& p : c.probes) {
+            EXPECT_TRUE(mostlyOf(picture, p.x, p.y, p.color))
+                << "at " << p.x << "," << p.y << " in a " << size.width() << "x" << size.height() << " window: "
+                << describeColor(picture.pixelColor(p.x, p.y));
+        }
+    }
+    EXPECT_EQ(canvasSizes.size(), 3u); // the window really was resized
+    window->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTab, SaveDiagramTest, testing::ValuesIn(Tabs));
+
+class SaveDiagramStateTest : public testing::Test, protected ShellFixture {
+protected:
+    void SetUp() override { build(); }
+};
+
+// The picture's drawing leaves the state as a paint of 800 × 700 would: the
+// sol of the tab's control, the orbit at its design scale.
+TEST_F(SaveDiagramStateTest, OrbitStateIsLeftAsAPaintOfThePictureLeavesIt)
+{
+    window->form().tabPanel()->setValue(PlanetOrbitTab);
+    window->controls().find<QScrollBar>("SolScrollBarA")->setValue(172);
+    window->state().DateOut.clear();
+    window->state().MajorEllipticalAxis[PlanetOrbitTab] = 0;
+
+    MessageCapture messages;
+    window->menuHandlers().run("FileSaveDiagram");
+    EXPECT_EQ(window->state().DateOut, "172");
+    EXPECT_EQ(window->state().MajorEllipticalAxis[PlanetOrbitTab], 210);
+}
+
+} // namespace
+} // namespace orbilux
