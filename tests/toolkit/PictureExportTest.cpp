@@ -133,10 +133,7 @@ TEST(PictureExportTest, EachFormatIsWrittenAndReadsBackWhole)
 TEST(PictureExportTest, AFailedWriteLeavesNothingUnderTheName)
 {
     QTemporaryDir dir;
-    QFile plain(dir.path() + "/plain");
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write("not a folder");
-    plain.close();
+    ASSERT_TRUE(PictureExport::writePictureFile(twoHalves(), dir.path() + "/plain", "png")); // not a folder
 
     struct Case {
         const char* why;
