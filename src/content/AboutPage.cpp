@@ -35,7 +35,7 @@ const std::array<PageLine, 16> About{{
     {"as it is, without warranty of any kind.", 20, 420, 20, 480},
     {"Happy exploring,", 20, 460, 20, 540},
     {"The Quendry team", 20, 490, 20, 600},
-    {"Orbilux 1.0.1  ©  2026 Quendry", 20, 520, 20, 660},
+    {"Orbilux 1.0.1 © 2026 Quendry", 20, 520, 20, 660},
 }};
 
 constexpr Rgb Black{0, 0, 0};
