@@ -93,16 +93,10 @@ void drawPanel(QPainter& p, const Panel& panel)
 
 QImage drawMilankovitchCycles()
 {
-    DoubleSizePicture picture(kWidth, kHeight);
-    picture.image.fill(kPageGround);
-    QPainter p(&picture.image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(2, 2);
+    PagePicture picture(kWidth, kHeight);
+    QPainter& p = picture.painter();
 
-    p.setFont(helvetica(20, true));
-    p.setPen(kInk);
-    p.drawText(QPointF(kPlotLeft, 23), QStringLiteral("Earth's Milankovitch Cycles over the Last 800,000 Years"));
+    picture.title(QStringLiteral("Earth's Milankovitch Cycles over the Last 800,000 Years"), QPointF(kPlotLeft, 23));
 
     const std::vector<Panel> panels{
         {"Eccentricity: cycles of about 100,000 and 400,000 years", QColor(0xb0, 0x3a, 0x2e), 52, 128, 0.0, 0.06,
@@ -131,13 +125,10 @@ QImage drawMilankovitchCycles()
     p.drawText(QRectF(kPlotLeft, 349, kPlotRight - kPlotLeft, 16), Qt::AlignCenter,
                QStringLiteral("Thousands of years ago (0 = the year 1950)"));
 
-    p.setFont(helvetica(10.5));
-    p.setPen(kMuted);
-    p.drawText(QPointF(kPlotLeft, 386),
-               QStringLiteral("Computed from the series of A. Berger (1978), J. Atmos. Sci. 35, 2362–2367, with "
-                              "all %1 of its published terms (47 for obliquity, 19 for eccentricity, 78 for "
-                              "precession).")
-                   .arg(bergerTermCount()));
-    p.end();
-    return picture.image;
+    picture.sources(QStringLiteral("Computed from the series of A. Berger (1978), J. Atmos. Sci. 35, 2362–2367, "
+                                   "with all %1 of its published terms (47 for obliquity, 19 for eccentricity, "
+                                   "78 for precession).")
+                        .arg(bergerTermCount()),
+                    QPointF(kPlotLeft, 386));
+    return picture.finish();
 }

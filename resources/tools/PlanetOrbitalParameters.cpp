@@ -54,16 +54,10 @@ void drawTiltedPlanet(QPainter& p, QPointF centre, const Planet& planet)
 
 QImage drawPlanetOrbitalParameters()
 {
-    DoubleSizePicture picture(kWidth, kHeight);
-    picture.image.fill(kPageGround);
-    QPainter p(&picture.image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(2, 2);
+    PagePicture picture(kWidth, kHeight);
+    QPainter& p = picture.painter();
 
-    p.setFont(helvetica(20, true));
-    p.setPen(kInk);
-    p.drawText(QPointF(20, 26), QStringLiteral("Orbital Parameters for the Planets of the Solar System"));
+    picture.title(QStringLiteral("Orbital Parameters for the Planets of the Solar System"), QPointF(20, 26));
 
     p.setFont(helvetica(13, true));
     const auto head = [&](double right, double width, const char* text) {
@@ -110,11 +104,8 @@ QImage drawPlanetOrbitalParameters()
     p.drawText(QPointF(20, y + 35),
                QStringLiteral("upside down and spins backwards; Uranus (98º) spins on its side. 1 AU = Earth's "
                               "mean distance, 149.6 million km."));
-    p.setFont(helvetica(10.5));
-    p.setPen(kMuted);
-    p.drawText(QPointF(20, y + 53),
-               QStringLiteral("Sources: NASA/JPL mean orbital elements (J2000); axial tilts from NASA's planetary "
-                              "fact sheets."));
-    p.end();
-    return picture.image;
+    picture.sources(QStringLiteral("Sources: NASA/JPL mean orbital elements (J2000); axial tilts from NASA's "
+                                   "planetary fact sheets."),
+                    QPointF(20, y + 53));
+    return picture.finish();
 }

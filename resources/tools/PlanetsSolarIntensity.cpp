@@ -41,16 +41,10 @@ double xOfIrradiance(double wattsPerSquareMetre)
 
 QImage drawPlanetsSolarIntensity()
 {
-    DoubleSizePicture picture(kWidth, kHeight);
-    picture.image.fill(kPageGround);
-    QPainter p(&picture.image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(2, 2);
+    PagePicture picture(kWidth, kHeight);
+    QPainter& p = picture.painter();
 
-    p.setFont(helvetica(20, true));
-    p.setPen(kInk);
-    p.drawText(QPointF(20, 26), QStringLiteral("Sun's Radiation Reaching the Planets of the Solar System"));
+    picture.title(QStringLiteral("Sun's Radiation Reaching the Planets of the Solar System"), QPointF(20, 26));
     p.setFont(helvetica(13));
     p.setPen(kMuted);
     p.drawText(QPointF(20, 46), QStringLiteral("Sunlight on a surface facing the Sun, above any atmosphere, "
@@ -125,12 +119,9 @@ QImage drawPlanetsSolarIntensity()
     p.drawText(QPointF(20, rowsBottom + 57),
                QStringLiteral("solar energy that the simulation shows for Earth's distance by it to carry the "
                               "results over to that planet's distance."));
-    p.setFont(helvetica(10.5));
-    p.setPen(kMuted);
-    p.drawText(QPointF(20, rowsBottom + 78),
-               QStringLiteral("Distances: NASA/JPL mean orbital elements (J2000); 1 AU = 149.6 million km. "
-                              "Radiation at 1 AU: 1361 W/m², measured from space (Kopp and Lean, 2011); "
-                              "the simulation uses 1367 W/m²."));
-    p.end();
-    return picture.image;
+    picture.sources(QStringLiteral("Distances: NASA/JPL mean orbital elements (J2000); 1 AU = 149.6 million km. "
+                                   "Radiation at 1 AU: 1361 W/m², measured from space (Kopp and Lean, 2011); "
+                                   "the simulation uses 1367 W/m²."),
+                    QPointF(20, rowsBottom + 78));
+    return picture.finish();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // What the pictures and documents that make_resources draws share: the
-// house colours, the font, and the pictures' pixel density.
+// house colours, the font, and how a page's picture is set up.
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
 inline const QColor kInk(0x1d, 0x35, 0x57);   // deep navy: names, headings, lines
 inline const QColor kSky(0x2a, 0x7f, 0xd4);   // planets
@@ -22,14 +23,45 @@ inline QFont helvetica(double pixelSize, bool bold = false)
     return font;
 }
 
-// A picture drawn at twice the size it is shown at, so it stays sharp on
-// high-resolution screens: the painter works in shown points.
-struct DoubleSizePicture {
-    QImage image;
-    explicit DoubleSizePicture(int shownWidth, int shownHeight, QImage::Format format = QImage::Format_RGB32)
-        : image(2 * shownWidth, 2 * shownHeight, format)
+// A picture of an Overview page, drawn at twice the size it is shown at so
+// that it stays sharp on high-resolution screens. The painter works in shown
+// points, antialiased, on the pages' own ground.
+class PagePicture {
+public:
+    PagePicture(int shownWidth, int shownHeight) : image_(2 * shownWidth, 2 * shownHeight, QImage::Format_RGB32)
     {
-        image.setDotsPerMeterX(5669); // 144 dots per inch: two pixels per point
-        image.setDotsPerMeterY(5669);
+        image_.setDotsPerMeterX(5669); // 144 dots per inch: two pixels per point
+        image_.setDotsPerMeterY(5669);
+        image_.fill(kPageGround);
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+        painter_.scale(2, 2);
     }
+
+    QPainter& painter() { return painter_; }
+
+    // The heading, and the line that names where the figures come from.
+    void title(const QString& text, QPointF baseline)
+    {
+        painter_.setFont(helvetica(20, true));
+        painter_.setPen(kInk);
+        painter_.drawText(baseline, text);
+    }
+    void sources(const QString& text, QPointF baseline)
+    {
+        painter_.setFont(helvetica(10.5));
+        painter_.setPen(kMuted);
+        painter_.drawText(baseline, text);
+    }
+
+    QImage finish()
+    {
+        painter_.end();
+        return image_;
+    }
+
+private:
+    QImage image_;
+    QPainter painter_;
 };
