@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ struct TextPageCase {
     bool tall;
     double firstX, firstY, lastX, lastY;
 };
+
+void PrintTo(const TextPageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TextPageTest : public testing::TestWithParam<TextPageCase> {};
 
@@ -147,6 +153,11 @@ struct PicturePageCase {
     int page;
     std::vector<double> picture; // left, top, width, height on 962 × 561
 };
+
+void PrintTo(const PicturePageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PicturePageTest : public testing::TestWithParam<PicturePageCase> {};
 
