@@ -9,6 +9,8 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,7 +30,8 @@ struct Panel {
     double highest; // value at its top edge
     std::vector<std::pair<double, QString>> ticks;
     std::function<double(const OrbitalElements&)> value;
-    QString today;
+    int decimals; // of the value shown for 1950
+    const char* unit;
 };
 
 double xOfYearsAgo(double yearsAgo)
@@ -79,14 +82,16 @@ void drawPanel(QPainter& p, const Panel& panel)
     p.setPen(panel.color.darker(115));
     p.drawText(QPointF(kPlotLeft, panel.top - 6), QString::fromUtf8(panel.title));
 
-    // Today's value at the right end of the curve.
-    const double now = yOf(panel.value(bergerElements(0)));
+    // The value of 1950 at the right end of the curve.
+    const double value = panel.value(bergerElements(0));
+    const double now = yOf(value);
     p.setPen(Qt::NoPen);
     p.setBrush(panel.color);
     p.drawEllipse(QPointF(kPlotRight, now), 3.2, 3.2);
     p.setFont(helvetica(12, true));
     p.setPen(panel.color.darker(115));
-    p.drawText(QPointF(kPlotRight + 8, now + 4), panel.today);
+    p.drawText(QPointF(kPlotRight + 8, now + 4),
+               QString::number(value, 'f', panel.decimals) + QString::fromUtf8(panel.unit));
 }
 
 } // namespace
@@ -101,13 +106,13 @@ QImage drawMilankovitchCycles()
     const std::vector<Panel> panels{
         {"Eccentricity: cycles of about 100,000 and 400,000 years", QColor(0xb0, 0x3a, 0x2e), 52, 128, 0.0, 0.06,
          {{0.0, "0"}, {0.02, "0.02"}, {0.04, "0.04"}, {0.06, "0.06"}},
-         [](const OrbitalElements& e) { return e.eccentricity; }, QStringLiteral("0.0167")},
+         [](const OrbitalElements& e) { return e.eccentricity; }, 4, ""},
         {"Obliquity (tilt of the axis): cycles of 41,000 years", QColor(0x2e, 0x7d, 0x32), 152, 228, 21.8, 24.8,
          {{22.0, "22º"}, {23.0, "23º"}, {24.0, "24º"}},
-         [](const OrbitalElements& e) { return e.obliquityDeg; }, QStringLiteral("23.44º")},
+         [](const OrbitalElements& e) { return e.obliquityDeg; }, 2, "º"},
         {"Precession index (eccentricity × sine of perihelion's longitude): cycles of about 23,000 and 19,000 years",
          QColor(0x1f, 0x5f, 0xa8), 252, 328, -0.06, 0.06, {{-0.05, "-0.05"}, {0.0, "0"}, {0.05, "0.05"}},
-         [](const OrbitalElements& e) { return e.precessionIndex; }, QStringLiteral("0.016")},
+         [](const OrbitalElements& e) { return e.precessionIndex; }, 3, ""},
     };
     for (const Panel& panel : panels)
         drawPanel(p, panel);
