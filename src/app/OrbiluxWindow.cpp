@@ -4,6 +4,7 @@
 #include "app/Introductions.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
+#include "content/PageHandlers.h"
 #include "controls/ParameterRows.h"
 #include "toolkit/CreateOnce.h"
 #include "toolkit/PictureLibrary.h"
@@ -123,6 +124,7 @@ void OrbiluxWindow::installHandlers()
     h.install("NavigationTabPanel_Change", [this] { NavigationTabPanel_Change(); });
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
+    installPageHandlers(h, controls(), applicationPictures());
     for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint",
                              "EarthComparisonCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
