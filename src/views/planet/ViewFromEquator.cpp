@@ -38,11 +38,10 @@ void drawIlluminatedHalves(GraphicsContext& g, const SimulationState& state, int
 
 // One line per latitude step from the south pole up, each in its grey; the
 // later, more northern line covers part of the one before.
-void drawShadedLatitudes(GraphicsContext& g, const SimulationState& state,
-                         const PlanetWorkingValues& w)
+void drawLatitudeLines(GraphicsContext& g, const SimulationState& state,
+                       const PlanetWorkingValues& w, double pw)
 {
     const double r = w.PlanetRadius;
-    const double pw = g.penWidth();
     for (int i = 0; i < LatitudeStepCount; ++i) {
         const int v = w.tables.LatitudeShadeTable[i];
         g.setForeColor({v, v, v});
@@ -51,6 +50,19 @@ void drawShadedLatitudes(GraphicsContext& g, const SimulationState& state,
         const double y = w.yPlanetCenter - r * std::sin(lambda);
         g.drawLine(w.xPlanetCenter - dx + pw / 4, y - pw / 3, w.xPlanetCenter + dx - pw / 2, y - pw / 3);
     }
+}
+
+// Neighbouring lines overlap, but where the antialiased edges of two of them
+// share a pixel the ground would show through as a light stripe; the same
+// lines laid first with a wider pen leave their own greys there instead.
+void drawShadedLatitudes(GraphicsContext& g, const SimulationState& state,
+                         const PlanetWorkingValues& w)
+{
+    const double pw = g.penWidth();
+    g.setPenWidth(pw * 1.5);
+    drawLatitudeLines(g, state, w, pw);
+    g.setPenWidth(pw);
+    drawLatitudeLines(g, state, w, pw);
 }
 
 // Five meridians, -60 to 60 degrees, from the north pole down in 2-degree

@@ -96,9 +96,10 @@ TEST_F(PlanetViewTest, PenOfAHundredthOfTheRadiusAndTheOutlineOnTheUntruncatedHa
 {
     options.mode = HoursDaylight;
     const RecordingContext g = draw(701, 687);
-    const std::vector<DrawCall> lines = g.callsOfKind(DrawCall::Line);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_DOUBLE_EQ(lines.front().penWidth, 2.15);
+    int framePen = 0;
+    for (const DrawCall& line : g.callsOfKind(DrawCall::Line))
+        framePen += line.penWidth == 2.15;
+    EXPECT_EQ(framePen, 361);
     const DrawCall outline = onlyCall(g, DrawCall::Oval, Black);
     EXPECT_EQ(outline.coords, (std::vector<double>{701 / 2.0 - 215, 687 / 2.0 - 215, 431, 431}));
     // The title centres on the untruncated half as well.

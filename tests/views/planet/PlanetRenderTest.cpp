@@ -96,5 +96,31 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"daily energy above the north pole", TotalDailySolarEnergy, ViewFromPole, 172},
                     RenderCase{"daylight above the north pole", HoursDaylight, ViewFromPole, 100}));
 
+
+// On sol 1 the day grows longer from north to south: down a column of the
+// shaded disc the greys never step back, as they would where the ground
+// shows through between the antialiased lines or circles.
+TEST_F(PlanetViewTest, ShadingHasNoStripesOfTheGround)
+{
+    options.mode = HoursDaylight;
+    setLatitude(80); // its circle clear of the probed stretch
+    for (int viewpoint : {ViewFromEquator, ViewFromPole}) {
+        options.viewpoint = viewpoint;
+        const QImage image = renderPicture(800, 700, [&](GraphicsContext& g) {
+            DrawPlanetViewDiagram(g, state, options);
+        });
+        // From the equator a column left of the centre; above the pole a
+        // radius between the polar circle (where the day's length itself
+        // jumps) and the equator.
+        const int x = viewpoint == ViewFromEquator ? int(Xc - 0.5 * R) : int(Xc);
+        const int from = viewpoint == ViewFromEquator ? int(Yc - 60) : int(Yc + 0.45 * R);
+        const int to = viewpoint == ViewFromEquator ? int(Yc + 60) : int(Yc + 0.9 * R);
+        int stepsBack = 0;
+        for (int y = from; y < to; ++y)
+            stepsBack += image.pixelColor(x, y + 1).red() < image.pixelColor(x, y).red();
+        EXPECT_EQ(stepsBack, 0) << "viewpoint " << viewpoint;
+    }
+}
+
 } // namespace
 } // namespace orbilux

@@ -76,10 +76,15 @@ TEST_F(PlanetViewTest, ShadedModesShowTheValueTwiceAndColourEveryStep)
     const double phi = 45 * RoundedDtR;
     EXPECT_NEAR(texts[1].coords[0], Xc + R * std::cos(phi) + 60 * std::cos(phi) + 8, 1e-9);
 
-    // 361 lines from the south pole up, each a little above its latitude.
-    const std::vector<DrawCall> lines = g.callsOfKind(DrawCall::Line);
-    ASSERT_GE(lines.size(), 361u);
+    // 361 lines from the south pole up, each a little above its latitude, in
+    // the frame's pen (over the same lines in a wider pen).
     const double pw = 2.15;
+    std::vector<DrawCall> lines;
+    for (const DrawCall& c : g.callsOfKind(DrawCall::Line))
+        if (c.penWidth == pw)
+            lines.push_back(c);
+    ASSERT_EQ(lines.size(), 361u);
+    EXPECT_EQ(g.callsOfKind(DrawCall::Line).at(361).penWidth, pw);
     expectLine(lines[180], Xc - R + pw / 4, Yc - pw / 3, Xc + R - pw / 2, Yc - pw / 3, "equator");
     EXPECT_EQ(lines[0].color, White);   // the south pole in its polar day on sol 1
     EXPECT_EQ(lines[360].color, Black); // the north pole in its night
