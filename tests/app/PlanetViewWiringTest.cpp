@@ -4,7 +4,6 @@
 #include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScrollBar>
@@ -69,18 +68,10 @@ TEST_F(PlanetViewWiring, CanvasWritesItsOwnTabWhateverTabShows)
 
 TEST_F(PlanetViewWiring, OptionHandlersAskTheCanvasToRepaint)
 {
-    window->form().tabPanel()->setValue(PlanetViewTab);
-    window->show();
-    int paints = 0;
-    window->handlers().installPaint("PlanetViewCanvas_Paint", [&](GraphicsContext&) { ++paints; });
-    for (const char* name : {"PlanetViewPopupMenu_Change", "ViewPlanetPopupMenu_Change",
-                             "ReferenceLatitudesCheckBox_Action", "LongitudeCheckBox_Action"}) {
-        QApplication::processEvents();
-        paints = 0;
-        window->handlers().raise(name);
-        QApplication::processEvents();
-        EXPECT_GT(paints, 0) << name;
-    }
+    EXPECT_EQ(handlersThatDoNotRepaint(PlanetViewTab, "PlanetViewCanvas_Paint",
+                                       {"PlanetViewPopupMenu_Change", "ViewPlanetPopupMenu_Change",
+                                        "ReferenceLatitudesCheckBox_Action", "LongitudeCheckBox_Action"}),
+              std::vector<std::string>{});
 }
 
 } // namespace

@@ -48,36 +48,35 @@ struct Title {
     int y = 30;
 };
 
+// Each mode's title, and for the shading modes the titles above either pole.
+struct ModeTitles {
+    Title title;
+    const char* northern = nullptr;
+    const char* southern = nullptr;
+};
+const ModeTitles Titles[] = {
+    {{"Illuminated Planet at Local Noon", 110}},
+    {{"Illuminated Planet at Sunrise", 95}},
+    {{"Illuminated Planet at Sunset", 95}},
+    {{"Hours of Daylight", 80}, "Hours of Daylight in Northern Hemisphere",
+     "Hours of Daylight in Southern Hemisphere"},
+    {{"Local Noon Sun Angle", 100}, "Local Noon Sun Angle in Northern Hemisphere",
+     "Local Noon Sun Angle in Southern Hemisphere"},
+    {{"Solar Energy at Local Noon", 120}, "Local Noon Solar Energy in Northern Hemisphere",
+     "Local Noon Solar Energy in Southern Hemisphere"},
+    {{"Total Daily Solar Energy", 110}, "Total Solar Energy in Northern Hemisphere",
+     "Total Solar Energy in Southern Hemisphere"},
+};
+
 // The mode's title; the shading modes seen above a pole name the hemisphere.
 Title planetViewTitle(int mode, int viewpoint, bool northern)
 {
-    const bool hemisphere = viewpoint != ViewFromEquator;
-    switch (mode) {
-    case IlluminationAtLocalNoon: return {"Illuminated Planet at Local Noon", 110};
-    case IlluminationAtSunrise: return {"Illuminated Planet at Sunrise", 95};
-    case IlluminationAtSunset: return {"Illuminated Planet at Sunset", 95};
-    case HoursDaylight:
-        if (!hemisphere)
-            return {"Hours of Daylight", 80};
-        return {northern ? "Hours of Daylight in Northern Hemisphere"
-                         : "Hours of Daylight in Southern Hemisphere", 200, 60};
-    case LocalNoonSunAngle:
-        if (!hemisphere)
-            return {"Local Noon Sun Angle", 100};
-        return {northern ? "Local Noon Sun Angle in Northern Hemisphere"
-                         : "Local Noon Sun Angle in Southern Hemisphere", 200, 60};
-    case PeakSolarEnergy:
-        if (!hemisphere)
-            return {"Solar Energy at Local Noon", 120};
-        return {northern ? "Local Noon Solar Energy in Northern Hemisphere"
-                         : "Local Noon Solar Energy in Southern Hemisphere", 200, 60};
-    case TotalDailySolarEnergy:
-        if (!hemisphere)
-            return {"Total Daily Solar Energy", 110};
-        return {northern ? "Total Solar Energy in Northern Hemisphere"
-                         : "Total Solar Energy in Southern Hemisphere", 200, 60};
-    default: return {};
-    }
+    if (mode < IlluminationAtLocalNoon || mode > TotalDailySolarEnergy)
+        return {};
+    const ModeTitles& t = Titles[mode];
+    if (viewpoint == ViewFromEquator || !t.northern)
+        return t.title;
+    return {northern ? t.northern : t.southern, 200, 60};
 }
 
 } // namespace
