@@ -2,6 +2,8 @@
 
 #include "model/SimulationState.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
+#include "views/planet/PlanetViewHandlers.h"
+#include "views/yearly/YearlyTrendsHandlers.h"
 
 #include <utility>
 
@@ -19,9 +21,9 @@ void drawWithOptions(GraphicsContext& g, SimulationState& state, const ControlRe
 // its white ground for now: the picture's own ground is that already.
 constexpr std::pair<NavigationTab, TabDiagramDrawing> Drawings[] = {
     {PlanetOrbitTab, &drawWithOptions<DrawPlanetOrbitDiagram, planetOrbitOptions>},
-    {PlanetViewTab, nullptr},
+    {PlanetViewTab, &drawWithOptions<DrawPlanetViewDiagram, planetViewOptions>},
     {DailyTrendsTab, nullptr},
-    {YearlyTrendsTab, nullptr},
+    {YearlyTrendsTab, &drawWithOptions<DrawYearlyTrendsDiagram, yearlyTrendsOptions>},
     {EarthComparisonTab, nullptr},
 };
 

@@ -3,6 +3,9 @@
 #include "app/ShellFixture.h"
 #include "views/ViewTestSupport.h"
 #include "views/orbit/OrbitTestSupport.h"
+#include "views/planet/PlanetViewSteps.h"
+#include "views/shared/SolAxis.h"
+#include "views/yearly/YearlyTrendsHandlers.h"
 
 #include "export/SaveDiagram.h"
 #include "toolkit/Canvas.h"
@@ -10,6 +13,7 @@
 #include "toolkit/TabPanel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -51,9 +55,11 @@ const TabCase Tabs[] = {
     {"Overview has no diagram", OverviewTab, true, {}},
     {"Planet's Orbit: black ground, the star at the orbit's focus", PlanetOrbitTab, false,
      {{5, 5, Black}, {795, 695, Black}, {403, 300, StarYellow}}},
-    {"Planet View: white ground", PlanetViewTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"Planet View: white ground, the planet lit from the right at noon", PlanetViewTab, false,
+     {{5, 690, White}, {795, 5, White}, {575, 394, PlanetLit}, {225, 394, PlanetNight}}},
     {"Daily Trends: white ground", DailyTrendsTab, false, {{5, 5, White}, {795, 695, White}}},
-    {"Yearly Trends: white ground", YearlyTrendsTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"Yearly Trends: white ground, January's block inside the plot box", YearlyTrendsTab, false,
+     {{20, 680, White}, {795, 5, White}, {100, 150, MonthBlockColor}, {60, 150, White}}},
     {"Earth Comparison: white ground", EarthComparisonTab, false, {{5, 5, White}, {795, 695, White}}},
     {"About has no diagram either", AboutTab, true, {}},
 };
@@ -168,6 +174,35 @@ TEST_F(SaveDiagramStateTest, OrbitStateIsLeftAsAPaintOfThePictureLeavesIt)
     window->menuHandlers().run("FileSaveDiagram");
     EXPECT_EQ(window->state().DateOut, "172");
     EXPECT_EQ(window->state().MajorEllipticalAxis[PlanetOrbitTab], 210);
+}
+
+// The drawing shows or hides its tab's latitude rows on screen as a paint
+// would, whichever graph the popup names.
+TEST_F(SaveDiagramStateTest, LatitudeRowsFollowTheSavedGraph)
+{
+    struct Case {
+        const char* why;
+        int tab;
+        const char* popup;
+        int index;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"Yearly Trends: a range over all latitudes", YearlyTrendsTab, "YearlyTrendsPopupMenu", DaylightRangeMode,
+         true},
+        {"Yearly Trends: the distance to the star", YearlyTrendsTab, "YearlyTrendsPopupMenu", DistanceToStarMode,
+         true},
+        {"Yearly Trends: curves at the two latitudes", YearlyTrendsTab, "YearlyTrendsPopupMenu",
+         TotalDailySolarEnergyMode, false},
+    };
+    for (const Case& c : cases) {
+        window->form().tabPanel()->setValue(c.tab);
+        window->controls().find<QComboBox>(c.popup)->setCurrentIndex(c.index);
+        MessageCapture messages;
+        window->menuHandlers().run("FileSaveDiagram");
+        for (const char* name : YearlyLatitudeControlNames)
+            EXPECT_EQ(window->controls().find(name)->isHidden(), c.hidden) << c.why << ": " << name;
+    }
 }
 
 } // namespace
