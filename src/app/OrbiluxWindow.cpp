@@ -10,6 +10,7 @@
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
+#include "views/daily/DailyTrendsHandlers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -123,8 +124,8 @@ void OrbiluxWindow::installHandlers()
     h.install("NavigationTabPanel_Change", [this] { NavigationTabPanel_Change(); });
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
-    for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint",
-                             "EarthComparisonCanvas_Paint"})
+    installDailyTrendsHandlers(h, controls(), state_);
+    for (const char* name : {"PlanetViewCanvas_Paint", "YearlyTrendsCanvas_Paint", "EarthComparisonCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
 }
 
