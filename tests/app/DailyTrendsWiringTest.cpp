@@ -6,7 +6,6 @@
 #include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
@@ -105,18 +104,11 @@ TEST_F(DailyTrendsWiring, CanvasDrawsWhatItsControlsSay)
 
 TEST_F(DailyTrendsWiring, OptionHandlersAskTheCanvasToRepaint)
 {
-    window->form().tabPanel()->setValue(DailyTrendsTab);
-    window->show();
-    int paints = 0;
-    window->handlers().installPaint("DailyTrendsCanvas_Paint", [&](GraphicsContext&) { ++paints; });
-    for (const char* name : {"ViewDeclinationCirclePopupMenu_Change", "DirectionCheckBox_Action",
-                             "SunSizeSlider_ValueChanged", "ShowTimeCheckBox_Action"}) {
-        QApplication::processEvents();
-        paints = 0;
-        window->handlers().raise(name);
-        QApplication::processEvents();
-        EXPECT_GT(paints, 0) << name;
-    }
+    const std::vector<std::string> events{"ViewDeclinationCirclePopupMenu_Change", "DirectionCheckBox_Action",
+                                          "SunSizeSlider_ValueChanged", "ShowTimeCheckBox_Action"};
+    const std::vector<int> paints = paintsAfter(DailyTrendsTab, "DailyTrendsCanvas_Paint", events);
+    for (size_t i = 0; i < events.size(); ++i)
+        EXPECT_GT(paints[i], 0) << events[i];
 }
 
 } // namespace

@@ -45,18 +45,11 @@ TEST_F(DiagramWiring, OrbitCanvasDrawsWhatItsControlsSay)
 
 TEST_F(DiagramWiring, OrbitOptionHandlersAskTheCanvasToRepaint)
 {
-    window->form().tabPanel()->setValue(PlanetOrbitTab);
-    window->show();
-    int paints = 0;
-    window->handlers().installPaint("PlanetOrbitCanvas_Paint", [&](GraphicsContext&) { ++paints; });
-    for (const char* name : {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
-                             "OrbitPerpendicularCheckBox_Action"}) {
-        QApplication::processEvents();
-        paints = 0;
-        window->handlers().raise(name);
-        QApplication::processEvents();
-        EXPECT_GT(paints, 0) << name;
-    }
+    const std::vector<std::string> events{"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
+                                          "OrbitPerpendicularCheckBox_Action"};
+    const std::vector<int> paints = paintsAfter(PlanetOrbitTab, "PlanetOrbitCanvas_Paint", events);
+    for (size_t i = 0; i < events.size(); ++i)
+        EXPECT_GT(paints[i], 0) << events[i];
 }
 
 } // namespace

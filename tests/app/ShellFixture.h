@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/OrbiluxWindow.h"
+#include "toolkit/TabPanel.h"
+
+#include <QApplication>
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orbilux {
 
@@ -27,6 +32,25 @@ struct ShellFixture {
         services.screenSize = [this] { return screen; };
         window = std::make_unique<OrbiluxWindow>(std::move(services));
         window->Event_Open();
+    }
+
+    // With the tab shown, how many paints of the canvas each event brings:
+    // an option handler only asks for a repaint, which comes later.
+    std::vector<int> paintsAfter(int tab, const std::string& paintHandler, std::vector<std::string> events)
+    {
+        window->form().tabPanel()->setValue(tab);
+        window->show();
+        int paints = 0;
+        window->handlers().installPaint(paintHandler, [&](GraphicsContext&) { ++paints; });
+        std::vector<int> counts;
+        for (const std::string& event : events) {
+            QApplication::processEvents();
+            paints = 0;
+            window->handlers().raise(event);
+            QApplication::processEvents();
+            counts.push_back(paints);
+        }
+        return counts;
     }
 };
 
