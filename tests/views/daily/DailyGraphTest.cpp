@@ -56,6 +56,15 @@ TEST_F(DailyGraphTest, TitleTicksAndTextsOnTheCanvasAndOnThePicture)
     }
 
     const RecordingContext g = draw(700, 685);
+    const auto black = callsOf(g, DrawCall::Line, Black);
+    ASSERT_GE(black.size(), 4u);
+    const double top = 0.1 * 685;
+    const double bottom = 0.85 * 685;
+    EXPECT_EQ(black[0].coords, (std::vector<double>{70, bottom, 665, bottom})) << "box bottom";
+    EXPECT_EQ(black[1].coords, (std::vector<double>{70, top, 70, bottom})) << "box left";
+    EXPECT_EQ(black[2].coords, (std::vector<double>{70, top, 665, top})) << "box top";
+    EXPECT_EQ(black[3].coords, (std::vector<double>{665, top, 665, bottom})) << "box right";
+    EXPECT_EQ(black[5].coords, (std::vector<double>{122, bottom, 122, bottom + 5})) << "tick of sol 32";
     const auto thirtyTwo = g.findText("32");
     ASSERT_TRUE(thirtyTwo);
     EXPECT_EQ(thirtyTwo->coords, (std::vector<double>{119, 1.05 * (0.85 * 685)}));
