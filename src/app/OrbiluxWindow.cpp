@@ -4,6 +4,7 @@
 #include "app/Introductions.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
+#include "content/PageHandlers.h"
 #include "controls/ParameterRows.h"
 #include "toolkit/CreateOnce.h"
 #include "toolkit/PictureLibrary.h"
@@ -11,6 +12,8 @@
 #include "toolkit/TextArea.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
 #include "views/daily/DailyTrendsHandlers.h"
+#include "views/planet/PlanetViewHandlers.h"
+#include "views/yearly/YearlyTrendsHandlers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -125,7 +128,10 @@ void OrbiluxWindow::installHandlers()
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
     installDailyTrendsHandlers(h, controls(), state_);
-    for (const char* name : {"PlanetViewCanvas_Paint", "YearlyTrendsCanvas_Paint", "EarthComparisonCanvas_Paint"})
+    installPlanetViewHandlers(h, controls(), state_);
+    installYearlyTrendsHandlers(h, controls(), state_);
+    installPageHandlers(h, controls(), applicationPictures());
+    for (const char* name : {"EarthComparisonCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
 }
 

@@ -104,11 +104,10 @@ TEST_F(DailyTrendsWiring, CanvasDrawsWhatItsControlsSay)
 
 TEST_F(DailyTrendsWiring, OptionHandlersAskTheCanvasToRepaint)
 {
-    const std::vector<std::string> events{"ViewDeclinationCirclePopupMenu_Change", "DirectionCheckBox_Action",
-                                          "SunSizeSlider_ValueChanged", "ShowTimeCheckBox_Action"};
-    const std::vector<int> paints = paintsAfter(DailyTrendsTab, "DailyTrendsCanvas_Paint", events);
-    for (size_t i = 0; i < events.size(); ++i)
-        EXPECT_GT(paints[i], 0) << events[i];
+    EXPECT_EQ(handlersThatDoNotRepaint(DailyTrendsTab, "DailyTrendsCanvas_Paint",
+                                       {"ViewDeclinationCirclePopupMenu_Change", "DirectionCheckBox_Action",
+                                        "SunSizeSlider_ValueChanged", "ShowTimeCheckBox_Action"}),
+              std::vector<std::string>{});
 }
 
 } // namespace

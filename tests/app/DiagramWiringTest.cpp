@@ -45,11 +45,10 @@ TEST_F(DiagramWiring, OrbitCanvasDrawsWhatItsControlsSay)
 
 TEST_F(DiagramWiring, OrbitOptionHandlersAskTheCanvasToRepaint)
 {
-    const std::vector<std::string> events{"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
-                                          "OrbitPerpendicularCheckBox_Action"};
-    const std::vector<int> paints = paintsAfter(PlanetOrbitTab, "PlanetOrbitCanvas_Paint", events);
-    for (size_t i = 0; i < events.size(); ++i)
-        EXPECT_GT(paints[i], 0) << events[i];
+    EXPECT_EQ(handlersThatDoNotRepaint(PlanetOrbitTab, "PlanetOrbitCanvas_Paint",
+                                       {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
+                                        "OrbitPerpendicularCheckBox_Action"}),
+              std::vector<std::string>{});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,23 +35,25 @@ struct ShellFixture {
         window->Event_Open();
     }
 
-    // With the tab shown, how many paints of the canvas each event brings:
-    // an option handler only asks for a repaint, which comes later.
-    std::vector<int> paintsAfter(int tab, const std::string& paintHandler, std::vector<std::string> events)
+    // With the tab shown, raises each handler in turn and lets the events run:
+    // the names after which the canvas's paint handler did not run.
+    std::vector<std::string> handlersThatDoNotRepaint(int tab, const std::string& paintHandler,
+                                                      std::initializer_list<const char*> names)
     {
         window->form().tabPanel()->setValue(tab);
         window->show();
         int paints = 0;
         window->handlers().installPaint(paintHandler, [&](GraphicsContext&) { ++paints; });
-        std::vector<int> counts;
-        for (const std::string& event : events) {
+        std::vector<std::string> silent;
+        for (const char* name : names) {
             QApplication::processEvents();
             paints = 0;
-            window->handlers().raise(event);
+            window->handlers().raise(name);
             QApplication::processEvents();
-            counts.push_back(paints);
+            if (paints == 0)
+                silent.push_back(name);
         }
-        return counts;
+        return silent;
     }
 };
 
