@@ -11,6 +11,7 @@
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
+#include "views/daily/DailyTrendsHandlers.h"
 #include "views/planet/PlanetViewHandlers.h"
 #include "views/yearly/YearlyTrendsHandlers.h"
 
@@ -126,11 +127,11 @@ void OrbiluxWindow::installHandlers()
     h.install("NavigationTabPanel_Change", [this] { NavigationTabPanel_Change(); });
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
+    installDailyTrendsHandlers(h, controls(), state_);
     installPlanetViewHandlers(h, controls(), state_);
     installYearlyTrendsHandlers(h, controls(), state_);
     installPageHandlers(h, controls(), applicationPictures());
-    for (const char* name : {"DailyTrendsCanvas_Paint",
-                             "EarthComparisonCanvas_Paint"})
+    for (const char* name : {"EarthComparisonCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
 }
 
