@@ -17,15 +17,6 @@ const double SinOfAcosOfOne = std::sin(AcosOfOne);
 
 } // namespace
 
-UnitOrbit unitOrbit(double eccentricity)
-{
-    UnitOrbit orbit;
-    orbit.a = 1.0;
-    orbit.c = eccentricity * orbit.a;
-    orbit.b = std::sqrt((1 - eccentricity * eccentricity) * (orbit.a * orbit.a));
-    return orbit;
-}
-
 double DailyEnergyFactor(double x, double y, double pi)
 {
     const double a = 1;
