@@ -9,6 +9,7 @@
 #include "toolkit/PictureLibrary.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
+#include "views/earth/EarthComparisonHandlers.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
 
 #include <QCloseEvent>
@@ -123,8 +124,8 @@ void OrbiluxWindow::installHandlers()
     h.install("NavigationTabPanel_Change", [this] { NavigationTabPanel_Change(); });
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
-    for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint",
-                             "EarthComparisonCanvas_Paint"})
+    installEarthComparisonHandlers(h, controls(), state_);
+    for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
 }
 
