@@ -2,7 +2,6 @@
 #include "views/earth/EarthComparisonTestSupport.h"
 
 #include "views/shared/SolAxis.h"
-#include "views/shared/YearlyQuantities.h"
 
 #include <cmath>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "views/ViewTestSupport.h"
 #include "views/earth/EarthComparisonDiagram.h"
+#include "views/shared/YearlyQuantities.h"
 
 #include <gtest/gtest.h>
 
