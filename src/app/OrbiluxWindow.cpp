@@ -11,6 +11,7 @@
 #include "toolkit/TextArea.h"
 #include "views/earth/EarthComparisonHandlers.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
+#include "views/yearly/YearlyTrendsHandlers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -125,7 +126,8 @@ void OrbiluxWindow::installHandlers()
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
     installEarthComparisonHandlers(h, controls(), state_);
-    for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint"})
+    installYearlyTrendsHandlers(h, controls(), state_);
+    for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orbilux {
 namespace {
@@ -78,7 +79,12 @@ double NoonEnergyPercent(double latitude, double declination, double dtr)
     return 100 * std::sin(NoonSunAngle(latitude, declination) * dtr);
 }
 
-double dailySolarEnergy(const LatitudeTerms& l, const SolTerms& s, double pi)
+namespace {
+
+// The daily energy with the sine of the sunset hour angle h0 = acos(x) taken
+// from `sinOfArc(h0, x)`: sin(h0) for the value itself.
+template <typename SinOfArc>
+double dailySolarEnergyBy(const LatitudeTerms& l, const SolTerms& s, double pi, SinOfArc sinOfArc)
 {
     const double lat = l.latitude;
     const double d = s.declination;
@@ -104,11 +110,18 @@ double dailySolarEnergy(const LatitudeTerms& l, const SolTerms& s, double pi)
             sinH0 = SinOfAcosOfOne;
         } else {
             h0 = std::acos(x);
-            sinH0 = std::sin(h0);
+            sinH0 = sinOfArc(h0, x);
         }
         e = ((h0 * (s.sinD * l.sinL) + sinH0 * (s.cosD * l.cosL)) * S) / 1000;
     }
     return e < 0 ? 0 : e;
+}
+
+} // namespace
+
+double dailySolarEnergy(const LatitudeTerms& l, const SolTerms& s, double pi)
+{
+    return dailySolarEnergyBy(l, s, pi, [](double h0, double) { return std::sin(h0); });
 }
 
 double DaylightHours(double latitude, double declination, double dtr)
@@ -177,6 +190,59 @@ void takeExtremes(const std::array<SolTerms, 366>& sols, double dtr, AnnualExtre
     }
 }
 
+// The same extremes where the value costs a sine: a cheap guess for every
+// sol first, then the value itself only on the sols whose guess lies within
+// `window` of the year's highest or lowest guess. The window is chosen, per
+// quantity, so wide that a sol outside it cannot hold an extreme, so the
+// result is the one that every sol's value would give.
+template <typename Guess, typename Quantity>
+void takeScreenedExtremes(const std::array<SolTerms, 366>& sols, double dtr, AnnualExtremes& out,
+                          Guess guess, Quantity quantity, double window)
+{
+    std::array<double, 366> guesses{};
+    for (int j = 0; j <= 180; ++j) {
+        const LatitudeTerms l = latitudeTerms(j - 90, dtr);
+        double highest = -std::numeric_limits<double>::infinity();
+        double lowest = std::numeric_limits<double>::infinity();
+        for (int s = 1; s <= SolsPerYear; ++s) {
+            const double g = guesses[size_t(s)] = guess(l, sols[size_t(s)]);
+            highest = std::max(highest, g);
+            lowest = std::min(lowest, g);
+        }
+        const double high = highest - window;
+        const double low = lowest + window;
+        double maximum = out.maxima[size_t(j)];
+        double minimum = out.minima[size_t(j)];
+        const SolTerms* last = nullptr; // a sol equal to the last one has its value
+        double v = 0;
+        for (int s = 1; s <= SolsPerYear; ++s) {
+            const double g = guesses[size_t(s)];
+            if (g < high && g > low)
+                continue;
+            const SolTerms& terms = sols[size_t(s)];
+            if (!last || terms.declination != last->declination
+                || terms.energyFactor != last->energyFactor) {
+                v = quantity(l, terms);
+                last = &terms;
+            }
+            maximum = std::max(maximum, v);
+            minimum = std::min(minimum, v);
+        }
+        out.maxima[size_t(j)] = maximum;
+        out.minima[size_t(j)] = minimum;
+    }
+}
+
+// The noon energy 100 sin(A DtR) rises with the noon angle A from 0 to 90
+// degrees; 1e-4 degrees below the top that rise is still 1e-12, ten thousand
+// times the sine's rounding.
+constexpr double NoonAngleWindow = 1e-4;
+
+// The daily energy with sqrt(1 - x²) for sin(acos(x)) lies within 4e-7
+// kWh/m² of the value (S / 1000 is at most 22, the two sines at most 1.6e-8
+// apart, where 1 - x² loses its last bit).
+constexpr double DailyEnergyWindow = 1e-5;
+
 } // namespace
 
 AnnualExtremes annualExtremes(YearlyQuantity q, std::span<const double> declinations,
@@ -204,14 +270,22 @@ AnnualExtremes annualExtremes(YearlyQuantity q, std::span<const double> declinat
         });
         break;
     case YearlyQuantity::NoonEnergyPercent:
-        takeExtremes(sols, dtr, out, [dtr](const LatitudeTerms& l, const SolTerms& s) {
-            return NoonEnergyPercent(l.latitude, s.declination, dtr);
-        });
+        takeScreenedExtremes(
+            sols, dtr, out,
+            [](const LatitudeTerms& l, const SolTerms& s) { return NoonSunAngle(l.latitude, s.declination); },
+            [dtr](const LatitudeTerms& l, const SolTerms& s) {
+                return NoonEnergyPercent(l.latitude, s.declination, dtr);
+            },
+            NoonAngleWindow);
         break;
     case YearlyQuantity::DailySolarEnergy:
-        takeExtremes(sols, dtr, out, [pi](const LatitudeTerms& l, const SolTerms& s) {
-            return dailySolarEnergy(l, s, pi);
-        });
+        takeScreenedExtremes(
+            sols, dtr, out,
+            [pi](const LatitudeTerms& l, const SolTerms& s) {
+                return dailySolarEnergyBy(l, s, pi, [](double, double x) { return std::sqrt(1 - x * x); });
+            },
+            [pi](const LatitudeTerms& l, const SolTerms& s) { return dailySolarEnergy(l, s, pi); },
+            DailyEnergyWindow);
         break;
     }
     return out;

@@ -136,7 +136,9 @@ TEST(YearlyQuantities, ADeclinationAHairShortOfThePoleCountsAsThePole)
 }
 
 // The range graphs evaluate the quantities latitude by latitude with the
-// shared factors taken out; every value must be the plain one, bit for bit.
+// shared factors taken out, and the costly ones only near their extremes;
+// every maximum and minimum must be that of the plain values, bit for bit,
+// flat years and tiny tilts included.
 TEST(YearlyQuantities, AnnualExtremesAreThoseOfThePlainValues)
 {
     SimulationState state = openedState();
@@ -146,7 +148,8 @@ TEST(YearlyQuantities, AnnualExtremesAreThoseOfThePlainValues)
         int precession;
     };
     for (const Row r : {Row{23.5, 0.017, 256}, Row{90, 0.3, 90}, Row{90, 0.014, 88}, Row{0, 0.3, 0},
-                        Row{0.5, 0, 360}}) {
+                        Row{0, 0, 0}, Row{0.5, 0, 360}, Row{0.5, 0.3, 180}, Row{45, 0.15, 270},
+                        Row{89.5, 0.3, 17}, Row{66.5, 0.001, 123}}) {
         setTabObliquity(state, YearlyTrendsTab, r.obliquity);
         setTabEccentricity(state, YearlyTrendsTab, r.eccentricity);
         setTabPrecession(state, YearlyTrendsTab, r.precession);
