@@ -3,13 +3,19 @@
 #include "model/SimulationState.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
+#include "toolkit/ControlVisibility.h"
 #include "toolkit/HandlerTable.h"
 
 #include <QComboBox>
 #include <QScrollBar>
-#include <QWidget>
 
 namespace orbilux {
+namespace {
+
+const char* const LatitudeRow[] = {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE",
+                                   "LatitudeDecreaseCanvasE", "LatitudeIncreaseCanvasE"};
+
+} // namespace
 
 EarthComparisonOptions earthComparisonOptions(const ControlRegistry& controls, int tab)
 {
@@ -18,14 +24,7 @@ EarthComparisonOptions earthComparisonOptions(const ControlRegistry& controls, i
     options.mode = controls.find<QComboBox>("VariablePopupMenu")->currentIndex();
     options.latitudeUnits = controls.find<QScrollBar>("LatitudeScrollBarE")->value();
     options.showLatitudeRow = [&controls](bool visible) {
-        // Only a real change: setting a widget's visibility from inside a
-        // paint would otherwise ask for another paint, and so on.
-        for (const char* name : {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE",
-                                 "LatitudeDecreaseCanvasE", "LatitudeIncreaseCanvasE"}) {
-            QWidget* w = controls.find<QWidget>(name);
-            if (w->isHidden() == visible)
-                w->setVisible(visible);
-        }
+        setControlsVisible(controls, LatitudeRow, visible);
     };
     return options;
 }
