@@ -47,10 +47,10 @@ SolTerms solTerms(double declination, double dtr, double energyFactor)
 
 namespace {
 
-// Hours of daylight with the arc cosine of the sunset hour angle taken from
-// `acosOf(x)`: std::acos for the value itself.
-template <typename AcosOf>
-double daylightHoursBy(const LatitudeTerms& l, const SolTerms& s, double dtr, AcosOf acosOf)
+// Hours of daylight with the hours between sunrise and sunset for the
+// sunset hour angle's cosine x taken from `hoursOf(x)`.
+template <typename HoursOf>
+double daylightHoursBy(const LatitudeTerms& l, const SolTerms& s, HoursOf hoursOf)
 {
     const double lat = l.latitude;
     const double d = s.declination;
@@ -67,14 +67,14 @@ double daylightHoursBy(const LatitudeTerms& l, const SolTerms& s, double dtr, Ac
         return 24;
     if (x > 1)
         return 0;
-    return 2 * ((acosOf(x) / dtr) / 15);
+    return hoursOf(x);
 }
 
 } // namespace
 
 double daylightHours(const LatitudeTerms& l, const SolTerms& s, double dtr)
 {
-    return daylightHoursBy(l, s, dtr, [](double x) { return std::acos(x); });
+    return daylightHoursBy(l, s, [dtr](double x) { return 2 * ((std::acos(x) / dtr) / 15); });
 }
 
 double NoonSunAngle(double latitude, double declination)
@@ -259,8 +259,8 @@ constexpr double NoonAngleWindow = 1e-4;
 // loses its last bit).
 constexpr double DailyEnergyWindow = 1e-5;
 
-// Hours guessed with boundedArcCosine lie within 2 × 3e-8 / (15 DtR), about
-// 2.3e-7 hours, of the value.
+// Hours guessed with boundedArcCosine, turned into hours by one product,
+// lie within 2 × 3e-8 / (15 DtR), about 2.3e-7 hours, of the value.
 constexpr double DaylightWindow = 1e-5;
 
 } // namespace
@@ -282,8 +282,8 @@ AnnualExtremes annualExtremes(YearlyQuantity q, std::span<const double> declinat
     case YearlyQuantity::DaylightHours:
         takeScreenedExtremes(
             sols, dtr, out,
-            [dtr](const LatitudeTerms& l, const SolTerms& s) {
-                return daylightHoursBy(l, s, dtr, [](double x) { return boundedArcCosine(x); });
+            [hoursPerRadian = 2 / (15 * dtr)](const LatitudeTerms& l, const SolTerms& s) {
+                return daylightHoursBy(l, s, [=](double x) { return boundedArcCosine(x) * hoursPerRadian; });
             },
             [dtr](const LatitudeTerms& l, const SolTerms& s) { return daylightHours(l, s, dtr); },
             DaylightWindow);
