@@ -2,6 +2,7 @@
 
 #include "model/NumberFormat.h"
 #include "views/daily/DailyTrendsViewSteps.h"
+#include "views/shared/ValuePanel.h"
 
 #include <cmath>
 #include <string>
@@ -20,18 +21,11 @@ constexpr Rgb RimRed{255, 0, 0};
 void drawParameterPanel(GraphicsContext& g, const SimulationState& state, int tab,
                         const DailyTrendsWorkingValues& w)
 {
-    const size_t t = size_t(tab);
-    const double dx = w.xPlanet - state.cFocus[t];
+    const double dx = w.xPlanet - state.cFocus[size_t(tab)];
     const double distance = std::sqrt(dx * dx + w.yPlanet * w.yPlanet) / 1000;
     g.setForeColor(ParameterTextColor);
     g.setTextSize(16);
-    g.drawText("Sol = " + state.DateOut, 10, 25);
-    g.drawText("Dec = " + formatNumber(state.Declination, "-##.#0") + DegreeSign, 10, 45);
-    g.drawText("Lat = " + state.LatitudeOut[t], 10, 65);
-    g.drawText("Obl = " + state.ObliquityOut[t], 10, 85);
-    g.drawText("Ecc = " + state.EccentricityOut[t], 10, 105);
-    g.drawText("Pre = " + state.PrecessionOut[t], 10, 125);
-    g.drawText("Dis = " + formatNumber(distance, "#.##0") + " AU", 10, 145);
+    drawValuePanel(g, state, tab, distance, 10, 25);
     g.drawText(state.VariableOut, 10, 165);
 }
 

@@ -11,15 +11,9 @@
 namespace orbilux {
 namespace {
 
-// Some pixel within one of the point has the colour: a line's antialiased
-// edge falls on either side of it.
 bool colorNear(const QImage& image, double x, double y, Rgb c)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (nearColor(image.pixelColor(int(x) + dx, int(y) + dy), c, 12))
-                return true;
-    return false;
+    return colorWithinAPixel(image, x, y, c, 12);
 }
 
 struct Probe {
