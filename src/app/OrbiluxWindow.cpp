@@ -11,6 +11,8 @@
 #include "toolkit/PictureLibrary.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
+#include "views/daily/DailyTrendsHandlers.h"
+#include "views/earth/EarthComparisonHandlers.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
 #include "views/planet/PlanetViewHandlers.h"
 #include "views/yearly/YearlyTrendsHandlers.h"
@@ -25,15 +27,6 @@ namespace orbilux {
 namespace {
 
 constexpr Rgb Ivory{0xFF, 0xFF, 0xF0};
-
-// Until its view is drawn, a diagram shows its ground colour.
-HandlerTable::PaintHandler ground(Rgb color)
-{
-    return [color](GraphicsContext& gc) {
-        gc.setForeColor(color);
-        gc.fillRect(0, 0, gc.width(), gc.height());
-    };
-}
 
 // The challenge text areas of the simulation tabs, by tab.
 constexpr std::pair<NavigationTab, const char*> ChallengeAreas[] = {
@@ -129,11 +122,10 @@ void OrbiluxWindow::installHandlers()
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
     installPlanetViewHandlers(h, controls(), state_);
+    installDailyTrendsHandlers(h, controls(), state_);
     installYearlyTrendsHandlers(h, controls(), state_);
+    installEarthComparisonHandlers(h, controls(), state_);
     installPageHandlers(h, controls(), applicationPictures());
-    for (const char* name : {"DailyTrendsCanvas_Paint",
-                             "EarthComparisonCanvas_Paint"})
-        h.installPaint(name, ground({255, 255, 255}));
 }
 
 bool OrbiluxWindow::_FileSaveDiagram_Action()
