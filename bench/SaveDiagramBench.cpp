@@ -2,6 +2,7 @@
 #include "export/SaveDiagram.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/TabPanel.h"
+#include "views/daily/DailyTrendsDiagram.h"
 #include "views/planet/PlanetViewDiagram.h"
 #include "views/shared/YearlyQuantities.h"
 
@@ -53,8 +54,16 @@ BENCHMARK_CAPTURE(BM_SaveDiagram, PlanetView, orbilux::PlanetViewTab,
                    {"ReferenceLatitudesCheckBox", 1},
                    {"LongitudeCheckBox", 1}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveDiagram, DailyTrends, orbilux::DailyTrendsTab,
+                  {{"ViewDeclinationCirclePopupMenu", orbilux::MapViewFromAbove},
+                   {"ShowTimeCheckBox", 1},
+                   {"DirectionCheckBox", 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveDiagram, YearlyTrends, orbilux::YearlyTrendsTab,
                   {{"YearlyTrendsPopupMenu", orbilux::DaylightRangeMode}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveDiagram, EarthComparison, orbilux::EarthComparisonTab,
+                  {{"VariablePopupMenu", orbilux::DailySolarEnergyRangeMode}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,23 +12,23 @@ namespace orbilux {
 
 QImage drawDiagramPicture(SimulationState& state, const ControlRegistry& controls, int tab)
 {
-    if (!hasDiagram(tab))
+    const TabDiagramDrawing draw = tabDiagramDrawing(tab);
+    if (!draw)
         return QImage();
     // A new image holds whatever the memory held: give it a white ground
     // before anything is drawn.
     QImage picture(DiagramPictureWidth, DiagramPictureHeight, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
-    if (const TabDiagramDrawing draw = tabDiagramDrawing(tab)) {
-        QPainter painter(&picture);
-        PainterContext g(painter, picture.width(), picture.height());
-        draw(g, state, controls, tab);
-    }
+    QPainter painter(&picture);
+    PainterContext g(painter, picture.width(), picture.height());
+    draw(g, state, controls, tab);
+    painter.end();
     return picture;
 }
 
 bool SaveDiagram(SimulationState& state, const ControlRegistry& controls, int tab, const PictureExport& exporter)
 {
-    if (!hasDiagram(tab)) {
+    if (!tabDiagramDrawing(tab)) {
         showMessage("Picture can't be saved from this tab panel.");
         return false;
     }

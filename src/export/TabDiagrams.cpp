@@ -1,6 +1,8 @@
 #include "export/TabDiagrams.h"
 
 #include "model/SimulationState.h"
+#include "views/daily/DailyTrendsHandlers.h"
+#include "views/earth/EarthComparisonHandlers.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
 #include "views/planet/PlanetViewHandlers.h"
 #include "views/yearly/YearlyTrendsHandlers.h"
@@ -17,25 +19,16 @@ void drawWithOptions(GraphicsContext& g, SimulationState& state, const ControlRe
     Draw(g, state, Options(controls, tab));
 }
 
-// One entry per simulation tab. A null entry is a tab whose canvas shows only
-// its white ground for now: the picture's own ground is that already.
+// One entry per simulation tab.
 constexpr std::pair<NavigationTab, TabDiagramDrawing> Drawings[] = {
     {PlanetOrbitTab, &drawWithOptions<DrawPlanetOrbitDiagram, planetOrbitOptions>},
     {PlanetViewTab, &drawWithOptions<DrawPlanetViewDiagram, planetViewOptions>},
-    {DailyTrendsTab, nullptr},
+    {DailyTrendsTab, &drawWithOptions<DrawDailyTrendsDiagram, dailyTrendsOptions>},
     {YearlyTrendsTab, &drawWithOptions<DrawYearlyTrendsDiagram, yearlyTrendsOptions>},
-    {EarthComparisonTab, nullptr},
+    {EarthComparisonTab, &drawWithOptions<DrawEarthComparisonDiagram, earthComparisonOptions>},
 };
 
 } // namespace
-
-bool hasDiagram(int tab)
-{
-    for (const auto& entry : Drawings)
-        if (entry.first == tab)
-            return true;
-    return false;
-}
 
 TabDiagramDrawing tabDiagramDrawing(int tab)
 {

@@ -11,10 +11,8 @@ class SimulationState;
 using TabDiagramDrawing = void (*)(GraphicsContext& g, SimulationState& state, const ControlRegistry& controls,
                                    int tab);
 
-// True for the five simulation tabs, the ones with a diagram to save.
-bool hasDiagram(int tab);
-
-// The tab's drawing, or nullptr while its canvas shows only its white ground.
+// The drawing of one of the five simulation tabs; nullptr for the tabs
+// without a diagram ("Overview", "About").
 TabDiagramDrawing tabDiagramDrawing(int tab);
 
 } // namespace orbilux

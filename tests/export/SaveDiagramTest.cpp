@@ -2,6 +2,7 @@
 // writer answered by the test.
 #include "app/ShellFixture.h"
 #include "views/ViewTestSupport.h"
+#include "views/daily/DailyTestSupport.h"
 #include "views/orbit/OrbitTestSupport.h"
 #include "views/planet/PlanetViewSteps.h"
 #include "views/shared/SolAxis.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -57,10 +59,12 @@ const TabCase Tabs[] = {
      {{5, 5, Black}, {795, 695, Black}, {403, 300, StarYellow}}},
     {"Planet View: white ground, the planet lit from the right at noon", PlanetViewTab, false,
      {{5, 690, White}, {795, 5, White}, {575, 394, PlanetLit}, {225, 394, PlanetNight}}},
-    {"Daily Trends: white ground", DailyTrendsTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"Daily Trends: sky over ground in the circle, white beside it", DailyTrendsTab, false,
+     {{20, 350, White}, {250, 200, Sky}, {550, 500, Ground}}},
     {"Yearly Trends: white ground, January's block inside the plot box", YearlyTrendsTab, false,
      {{20, 680, White}, {795, 5, White}, {100, 150, MonthBlockColor}, {60, 150, White}}},
-    {"Earth Comparison: white ground", EarthComparisonTab, false, {{5, 5, White}, {795, 695, White}}},
+    {"Earth Comparison: white ground, a month block inside the plot box", EarthComparisonTab, false,
+     {{20, 680, White}, {795, 5, White}, {100, 200, MonthBlockColor}, {60, 200, White}}},
     {"About has no diagram either", AboutTab, true, {}},
 };
 
@@ -180,27 +184,36 @@ TEST_F(SaveDiagramStateTest, OrbitStateIsLeftAsAPaintOfThePictureLeavesIt)
 // would, whichever graph the popup names.
 TEST_F(SaveDiagramStateTest, LatitudeRowsFollowTheSavedGraph)
 {
+    const std::vector<const char*> yearlyRows(std::begin(YearlyLatitudeControlNames),
+                                              std::end(YearlyLatitudeControlNames));
+    const std::vector<const char*> earthRow = {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE",
+                                               "LatitudeDecreaseCanvasE", "LatitudeIncreaseCanvasE"};
     struct Case {
         const char* why;
         int tab;
         const char* popup;
         int index;
+        const std::vector<const char*>& rows;
         bool hidden;
     };
     const Case cases[] = {
         {"Yearly Trends: a range over all latitudes", YearlyTrendsTab, "YearlyTrendsPopupMenu", DaylightRangeMode,
-         true},
+         yearlyRows, true},
         {"Yearly Trends: the distance to the star", YearlyTrendsTab, "YearlyTrendsPopupMenu", DistanceToStarMode,
-         true},
+         yearlyRows, true},
         {"Yearly Trends: curves at the two latitudes", YearlyTrendsTab, "YearlyTrendsPopupMenu",
-         TotalDailySolarEnergyMode, false},
+         TotalDailySolarEnergyMode, yearlyRows, false},
+        {"Earth Comparison: a range over all latitudes", EarthComparisonTab, "VariablePopupMenu",
+         NoonSunAngleRangeMode, earthRow, true},
+        {"Earth Comparison: curves at the tab's latitude", EarthComparisonTab, "VariablePopupMenu", NoonSunAngleMode,
+         earthRow, false},
     };
     for (const Case& c : cases) {
         window->form().tabPanel()->setValue(c.tab);
         window->controls().find<QComboBox>(c.popup)->setCurrentIndex(c.index);
         MessageCapture messages;
         window->menuHandlers().run("FileSaveDiagram");
-        for (const char* name : YearlyLatitudeControlNames)
+        for (const char* name : c.rows)
             EXPECT_EQ(window->controls().find(name)->isHidden(), c.hidden) << c.why << ": " << name;
     }
 }
