@@ -166,9 +166,15 @@ protected:
 };
 
 // The picture's drawing leaves the state as a paint of 800 × 700 would: the
-// sol of the tab's control, the orbit at its design scale.
+// sol of the tab's control, the orbit at its design scale, also while the
+// canvas on screen is larger.
 TEST_F(SaveDiagramStateTest, OrbitStateIsLeftAsAPaintOfThePictureLeavesIt)
 {
+    window->show();
+    window->setContentHeight(1000);
+    window->resize(1500, window->height());
+    QApplication::processEvents();
+    ASSERT_GT(window->controls().find<Canvas>("PlanetOrbitCanvas")->height(), 800);
     window->form().tabPanel()->setValue(PlanetOrbitTab);
     window->controls().find<QScrollBar>("SolScrollBarA")->setValue(172);
     window->state().DateOut.clear();
@@ -178,6 +184,7 @@ TEST_F(SaveDiagramStateTest, OrbitStateIsLeftAsAPaintOfThePictureLeavesIt)
     window->menuHandlers().run("FileSaveDiagram");
     EXPECT_EQ(window->state().DateOut, "172");
     EXPECT_EQ(window->state().MajorEllipticalAxis[PlanetOrbitTab], 210);
+    window->hide();
 }
 
 // The drawing shows or hides its tab's latitude rows on screen as a paint
