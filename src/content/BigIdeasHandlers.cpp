@@ -1,6 +1,7 @@
 #include "content/BigIdeasHandlers.h"
 
 #include "content/BigIdeas.h"
+#include "content/ChallengeHandlers.h"
 #include "content/TeachingText.h"
 #include "model/SimulationState.h"
 #include "toolkit/ControlRegistry.h"
@@ -8,24 +9,16 @@
 #include "toolkit/PopupMenu.h"
 #include "toolkit/TextArea.h"
 
+#include <utility>
+
 namespace orbilux {
 namespace {
 
 constexpr int BigIdeasTextSize = 20;
 
-struct Logo {
-    NavigationTab tab;
-    const char* canvas;
-    const char* popup; // the tab's challenge menu; none on "Overview"
-};
-
-constexpr Logo Logos[] = {
-    {OverviewTab, "QuendryCanvas0", nullptr},
-    {PlanetOrbitTab, "QuendryCanvasA", "ChallengePopupMenuA"},
-    {PlanetViewTab, "QuendryCanvasB", "ChallengePopupMenuB"},
-    {DailyTrendsTab, "QuendryCanvasC", "ChallengePopupMenuC"},
-    {YearlyTrendsTab, "QuendryCanvasD", "ChallengePopupMenuD"},
-    {EarthComparisonTab, "QuendryCanvasE", "ChallengePopupMenuE"},
+constexpr std::pair<NavigationTab, const char*> Logos[] = {
+    {OverviewTab, "QuendryCanvas0"},        {PlanetOrbitTab, "QuendryCanvasA"},  {PlanetViewTab, "QuendryCanvasB"},
+    {DailyTrendsTab, "QuendryCanvasC"},     {YearlyTrendsTab, "QuendryCanvasD"}, {EarthComparisonTab, "QuendryCanvasE"},
 };
 
 } // namespace
@@ -33,15 +26,14 @@ constexpr Logo Logos[] = {
 void installBigIdeasHandlers(HandlerTable& handlers, const ControlRegistry& controls, const SimulationState& state,
                              BigIdeasWindowAccess window)
 {
-    for (const Logo& logo : Logos) {
-        handlers.installMouseDown(std::string(logo.canvas) + "_MouseDown", [&controls, &state, window, logo](int, int) {
-            int chosen = 0;
-            if (logo.popup)
-                if (auto* popup = controls.find<PopupMenu>(logo.popup))
+    for (const auto& [tab, canvas] : Logos) {
+        handlers.installMouseDown(std::string(canvas) + "_MouseDown", [&controls, &state, window, tab = tab](int, int) {
+            int chosen = 0; // "Overview" has no challenges
+            if (const char* menu = challengeMenuName(tab))
+                if (auto* popup = controls.find<PopupMenu>(menu))
                     chosen = popup->currentIndex();
             if (TextArea* area = window.textArea())
-                putTeachingText(*area, composeBigIdeas(logo.tab, chosen, state.CR), BigIdeasTextSize,
-                                BigIdeasBoldLength);
+                putTeachingText(*area, composeBigIdeas(tab, chosen, state.CR), BigIdeasTextSize, BigIdeasBoldLength);
             window.show();
             return false;
         });

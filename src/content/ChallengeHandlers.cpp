@@ -29,6 +29,14 @@ constexpr ChallengeControls Challenges[] = {
 
 } // namespace
 
+const char* challengeMenuName(int tab)
+{
+    for (const ChallengeControls& c : Challenges)
+        if (c.tab == tab)
+            return c.popup;
+    return nullptr;
+}
+
 void showChallengeIntroductions(const ControlRegistry& controls, const std::string& cr)
 {
     for (const ChallengeControls& c : Challenges)

@@ -8,6 +8,9 @@ class ControlRegistry;
 class HandlerTable;
 class SimulationState;
 
+// The name of a simulation tab's challenge menu; nullptr for any other tab.
+const char* challengeMenuName(int tab);
+
 // Puts each simulation tab's introduction into its challenge area, in
 // "Helvetica" 16, from "Planet's Orbit" to "Earth Comparison".
 void showChallengeIntroductions(const ControlRegistry& controls, const std::string& cr);

@@ -78,6 +78,16 @@ std::string daylightHours(Orbit orbit, int sol, double latitude)
     return formatNumber(h, "##.#");
 }
 
+// The northern latitude nearest the equator, in half degrees, that the
+// diagram shows with 24 hours of daylight ("85ºN"); empty when there is none.
+std::string firstFullyLitLatitude(Orbit orbit, int sol)
+{
+    for (int halves = 0; halves < 180; ++halves)
+        if (daylightHours(orbit, sol, halves / 2.0) == "24.0")
+            return formatPlain(halves / 2.0) + "ºN";
+    return {};
+}
+
 std::string declination(Orbit orbit, int sol)
 {
     SimulationState s = stateWith(orbit);
@@ -89,6 +99,20 @@ SimulationState year(Orbit orbit)
     SimulationState s = stateWith(orbit);
     s.CalculateYearOfDeclinations(PlanetViewTab);
     return s;
+}
+
+// The shortest and the longest season over every precession, at
+// eccentricity 0.3.
+std::pair<int, int> seasonLengthsAtTheLargestEccentricity()
+{
+    int shortest = SolsPerYear;
+    int longest = 0;
+    for (int p = 0; p <= 360; ++p) {
+        const SimulationState s = year({23.5, 0.3, double(p)});
+        shortest = std::min({shortest, s.solsSpring, s.solsSummer, s.solsFall, s.solsWinter});
+        longest = std::max({longest, s.solsSpring, s.solsSummer, s.solsFall, s.solsWinter});
+    }
+    return {shortest, longest};
 }
 
 std::string number(int n)
@@ -144,21 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, AnswerNumbersTest,
     testing::Values(
         QuotedNumber{"A1_85NIsTheFirstFullyLitCircleOnSol1", PlanetOrbitTab, 1, "85ºN",
-                     [] {
-                         return daylightHours(A1, 1, 85) == "24.0" && daylightHours(A1, 1, 84.5) != "24.0"
-                                    ? "85ºN"
-                                    : "";
-                     }},
+                     [] { return firstFullyLitLatitude(A1, 1); }},
         QuotedNumber{"A1_Sol313IsTheNorthernSolstice", PlanetOrbitTab, 1, "Sol 313",
                      [] { return "Sol " + number(year(A1).solSummerSolistice); }},
         QuotedNumber{"A1_DeclinationTenOnSol313", PlanetOrbitTab, 1, "declination is 10º",
                      [] { return declination(A1, 313) == "10.00" ? "declination is 10º" : declination(A1, 313); }},
         QuotedNumber{"A1_80NIsTheFirstFullyLitCircleOnSol313", PlanetOrbitTab, 1, "80ºN",
-                     [] {
-                         return daylightHours(A1, 313, 80) == "24.0" && daylightHours(A1, 313, 79.5) != "24.0"
-                                    ? "80ºN"
-                                    : "";
-                     }},
+                     [] { return firstFullyLitLatitude(A1, 313); }},
         QuotedNumber{"A3_NorthernSolstice", PlanetOrbitTab, 3, "Sol 278",
                      [] { return "Sol " + number(year(A3).solSummerSolistice); }},
         QuotedNumber{"A3_SouthernSolstice", PlanetOrbitTab, 3, "Sol 95",
@@ -196,23 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedNumber{"B8_SouthPoleTheSame", PlanetViewTab, 8, "66,955",
                      [] { return dailyEnergy(SouthPeak, 4, 0); }},
         QuotedNumber{"D1_ShortestSeasonAtTheLargestEccentricity", YearlyTrendsTab, 1, "68 sols",
-                     [] {
-                         int shortest = 365;
-                         for (int p = 0; p <= 360; ++p) {
-                             const SimulationState s = year({23.5, 0.3, double(p)});
-                             shortest = std::min({shortest, s.solsSpring, s.solsSummer, s.solsFall, s.solsWinter});
-                         }
-                         return number(shortest) + " sols";
-                     }},
+                     [] { return number(seasonLengthsAtTheLargestEccentricity().first) + " sols"; }},
         QuotedNumber{"D1_LongestSeasonAtTheLargestEccentricity", YearlyTrendsTab, 1, "120 sols",
-                     [] {
-                         int longest = 0;
-                         for (int p = 0; p <= 360; ++p) {
-                             const SimulationState s = year({23.5, 0.3, double(p)});
-                             longest = std::max({longest, s.solsSpring, s.solsSummer, s.solsFall, s.solsWinter});
-                         }
-                         return number(longest) + " sols";
-                     }},
+                     [] { return number(seasonLengthsAtTheLargestEccentricity().second) + " sols"; }},
         QuotedNumber{"D3_EquatorAtPerihelion", YearlyTrendsTab, 3, "21,312 Wh/m^2",
                      [] { return dailyEnergy(D3, 4, 180) + " Wh/m^2"; }},
         QuotedNumber{"D3_EquatorAtAphelion", YearlyTrendsTab, 3, "6,179 Wh/m^2",
