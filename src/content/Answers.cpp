@@ -48,7 +48,8 @@ const std::vector<Answer> PlanetOrbitAnswers = {
 
     {"Answer 7) Precession #2:  The North Pole faces the star on Sol 4, the northern summer solstice, and the "
      "South Pole on Sol 186, the southern summer solstice. They are 182 or 183 sols apart: half a year, give or "
-     "take half a sol, as in question 3 but with the solstices moved by the precession."},
+     "take half a sol. As in question 3 the two halves of the year are equal, but the precession has moved the "
+     "solstices; in question 5 the eccentricity made the halves unequal."},
 
     {"Answer 8) Polar Circles:  On Sol 4 someone at the equator sees the star stay on the horizon due north all "
      "day; on Sol 186 it stays on the horizon due south. With obliquity 90º every latitude away from the equator "
@@ -195,8 +196,8 @@ const std::vector<Answer> EarthComparisonAnswers = {
     {"Answer 1) Milankovitch Cycles on Earth:  The greatest total daily solar energy at a pole at its summer "
      "solstice is 15,663 Wh/m^2, with obliquity 24.5º, eccentricity 0.068 and the precession set so that the "
      "summer solstice falls on Sol 4, at perihelion: 90º for the North Pole, 270º for the South Pole.",
-     "The least at a pole at its summer solstice is 11,007 Wh/m^2, with obliquity 22.5º (the setting nearest "
-     "Earth’s smallest obliquity), eccentricity 0.068 and the summer solstice at aphelion (Sol 186): precession "
+     "The least at a pole at its summer solstice is 11,007 Wh/m^2, with obliquity 22.5º (the lowest setting "
+     "within Earth’s range), eccentricity 0.068 and the summer solstice at aphelion (Sol 186): precession "
      "270º for the North Pole, 90º for the South Pole. The greatest is about 42% more than the least. With "
      "Earth’s present values (obliquity 23.5º, eccentricity 0.017, precession 256º) the North Pole receives "
      "12,662 Wh/m^2 at its summer solstice on Sol 172, between the two."},
@@ -214,8 +215,8 @@ const std::vector<Answer> EarthComparisonAnswers = {
      "latitudes.",
      "So cool polar springs and summers favour ice ages. Fall and winter are always cold at the poles, because of "
      "the six dark months.",
-     "The North Pole has its coolest spring and summer with the lowest obliquity (22.5º here, the setting nearest "
-     "Earth’s 22.1º), the greatest eccentricity (0.068) and precession 270º, which puts its summer solstice at "
+     "The North Pole has its coolest spring and summer with the lowest obliquity (22.5º here, the lowest setting "
+     "within Earth’s range), the greatest eccentricity (0.068) and precession 270º, which puts its summer solstice at "
      "aphelion, the point of the orbit farthest from the Sun. With those settings the South Pole’s summer "
      "solstice falls at perihelion, with more radiation to melt ice. The southern polar regions are coolest with "
      "obliquity 22.5º, eccentricity 0.068 and precession 90º, 180º out of phase with the northern case. Within "
