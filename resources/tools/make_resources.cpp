@@ -1,6 +1,7 @@
 // Makes the files Orbilux ships beside its executable, at build time:
 //
 //   make_resources logo <out.png>            the maker's small logo
+//   make_resources picture <name> <out.png>  one picture of the Overview pages
 //   make_resources pdf <in.html> <out.pdf>   one support document
 //
 // Runs on Qt's offscreen platform, so the build needs no display.
@@ -26,22 +27,14 @@
 #include <QTransform>
 #include <QtMath>
 
+#include "OverviewPictures.h"
+#include "ResourceStyle.h"
+
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
-
-const QColor kInk(0x1d, 0x35, 0x57);   // deep navy: name, headings, orbit
-const QColor kSky(0x2a, 0x7f, 0xd4);   // planet
-const QColor kMuted(0x5c, 0x6b, 0x7a); // tagline, running header and footer
-
-QFont helvetica(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // Half of the emblem's orbit, an ellipse about the origin, so that its far
 // half can be drawn behind the star and its near half over it.
@@ -287,7 +280,22 @@ int main(int argc, char* argv[])
     }
     if (args.size() == 4 && args[1] == QLatin1String("pdf"))
         return writePdf(args[2], args[3]) ? 0 : 1;
+    if (args.size() == 4 && args[1] == QLatin1String("picture")) {
+        const std::pair<const char*, QImage (*)()> pictures[] = {
+            {"PlanetsSolarIntensity", drawPlanetsSolarIntensity},
+            {"PlanetOrbitalParameters", drawPlanetOrbitalParameters},
+            {"MilankovitchCycles", drawMilankovitchCycles},
+        };
+        for (const auto& [name, draw] : pictures) {
+            if (args[2] != QLatin1String(name))
+                continue;
+            if (draw().save(args[3], "PNG"))
+                return 0;
+            std::fprintf(stderr, "make_resources: cannot write %s\n", qPrintable(args[3]));
+            return 1;
+        }
+    }
 
-    std::fprintf(stderr, "usage: make_resources logo <out.png> | pdf <in.html> <out.pdf>\n");
+    std::fprintf(stderr, "usage: make_resources logo <out.png> | picture <name> <out.png> | pdf <in.html> <out.pdf>\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 #include "app/WindowPlacement.h"
 #include "content/BigIdeasHandlers.h"
 #include "content/ChallengeHandlers.h"
+#include "content/PageHandlers.h"
 #include "controls/ParameterRows.h"
 #include "toolkit/CreateOnce.h"
 #include "toolkit/PictureLibrary.h"
@@ -121,6 +122,7 @@ void OrbiluxWindow::installHandlers()
     installBigIdeasHandlers(h, controls(), state_,
                             {[] { return BigIdeasWindow::instance()->BigIdeasTextArea(); },
                              [] { BigIdeasWindow::instance()->show(); }});
+    installPageHandlers(h, controls(), applicationPictures());
     for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint",
                              "EarthComparisonCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));

@@ -1,5 +1,6 @@
-// The build must leave the logo and the seven support documents beside the
-// orbilux executable, under the exact names the program opens.
+// The build must leave the logo, the Overview pictures and the seven support
+// documents beside the orbilux executable, under the exact names the program
+// opens.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -49,6 +50,51 @@ TEST(ResourcesTest, LogoIsATransparentTwiceSizePictureForA150By55Canvas)
     EXPECT_LT(inked, area / 2);
     EXPECT_GT(dark, area / 50);
     EXPECT_GT(warm, area / 100);
+}
+
+struct OverviewPicture {
+    const char* name;
+    QSize size; // twice the rectangle the page shows it in at the design size
+};
+
+class OverviewPictureTest : public testing::TestWithParam<OverviewPicture> {};
+
+TEST_P(OverviewPictureTest, IsADoubleSizeDrawingOnThePagesGround)
+{
+    const QImage picture(kRuntimeDir + QStringLiteral("/pictures/") + QString::fromLatin1(GetParam().name) + ".png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), GetParam().size);
+
+    // Its corners are the page's own ground, so the bands around it run on
+    // seamlessly; in between it must hold a real drawing.
+    const QColor ground(243, 242, 232);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
+        EXPECT_EQ(picture.pixelColor(corner), ground) << corner.x() << "," << corner.y();
+    int inked = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            inked += picture.pixelColor(x, y) != ground;
+    EXPECT_GT(inked, picture.width() * picture.height() / 4 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreePages, OverviewPictureTest,
+                         testing::Values(OverviewPicture{"PlanetsSolarIntensity", {1924, 882}},
+                                         OverviewPicture{"PlanetOrbitalParameters", {1524, 1122}},
+                                         OverviewPicture{"MilankovitchCycles", {1924, 802}}),
+                         [](const testing::TestParamInfo<OverviewPicture>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The page lets this picture run 50 points (100 pixels) past the canvas's
+// bottom edge: nothing may be drawn there.
+TEST(OverviewPictureTest, OrbitalParametersLeaveTheirLowestFiftyPointsEmpty)
+{
+    const QImage picture(kRuntimeDir + QStringLiteral("/pictures/PlanetOrbitalParameters.png"));
+    ASSERT_FALSE(picture.isNull());
+    const QColor ground(243, 242, 232);
+    for (int y = picture.height() - 100; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(picture.pixelColor(x, y), ground) << x << "," << y;
 }
 
 class SupportDocumentTest : public testing::TestWithParam<const char*> {};
