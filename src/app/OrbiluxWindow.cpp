@@ -12,6 +12,8 @@
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
+#include "views/planet/PlanetViewHandlers.h"
+#include "views/yearly/YearlyTrendsHandlers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -118,12 +120,14 @@ void OrbiluxWindow::installHandlers()
     h.install("NavigationTabPanel_Change", [this] { NavigationTabPanel_Change(); });
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
+    installPlanetViewHandlers(h, controls(), state_);
+    installYearlyTrendsHandlers(h, controls(), state_);
     installChallengeHandlers(h, controls(), state_);
     installBigIdeasHandlers(h, controls(), state_,
                             {[] { return BigIdeasWindow::instance()->BigIdeasTextArea(); },
                              [] { BigIdeasWindow::instance()->show(); }});
     installPageHandlers(h, controls(), applicationPictures());
-    for (const char* name : {"PlanetViewCanvas_Paint", "DailyTrendsCanvas_Paint", "YearlyTrendsCanvas_Paint",
+    for (const char* name : {"DailyTrendsCanvas_Paint",
                              "EarthComparisonCanvas_Paint"})
         h.installPaint(name, ground({255, 255, 255}));
 }

@@ -45,18 +45,10 @@ TEST_F(DiagramWiring, OrbitCanvasDrawsWhatItsControlsSay)
 
 TEST_F(DiagramWiring, OrbitOptionHandlersAskTheCanvasToRepaint)
 {
-    window->form().tabPanel()->setValue(PlanetOrbitTab);
-    window->show();
-    int paints = 0;
-    window->handlers().installPaint("PlanetOrbitCanvas_Paint", [&](GraphicsContext&) { ++paints; });
-    for (const char* name : {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
-                             "OrbitPerpendicularCheckBox_Action"}) {
-        QApplication::processEvents();
-        paints = 0;
-        window->handlers().raise(name);
-        QApplication::processEvents();
-        EXPECT_GT(paints, 0) << name;
-    }
+    EXPECT_EQ(handlersThatDoNotRepaint(PlanetOrbitTab, "PlanetOrbitCanvas_Paint",
+                                       {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
+                                        "OrbitPerpendicularCheckBox_Action"}),
+              std::vector<std::string>{});
 }
 
 } // namespace

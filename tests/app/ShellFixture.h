@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/OrbiluxWindow.h"
+#include "toolkit/TabPanel.h"
+
+#include <QApplication>
 
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orbilux {
 
@@ -27,6 +33,27 @@ struct ShellFixture {
         services.screenSize = [this] { return screen; };
         window = std::make_unique<OrbiluxWindow>(std::move(services));
         window->Event_Open();
+    }
+
+    // With the tab shown, raises each handler in turn and lets the events run:
+    // the names after which the canvas's paint handler did not run.
+    std::vector<std::string> handlersThatDoNotRepaint(int tab, const std::string& paintHandler,
+                                                      std::initializer_list<const char*> names)
+    {
+        window->form().tabPanel()->setValue(tab);
+        window->show();
+        int paints = 0;
+        window->handlers().installPaint(paintHandler, [&](GraphicsContext&) { ++paints; });
+        std::vector<std::string> silent;
+        for (const char* name : names) {
+            QApplication::processEvents();
+            paints = 0;
+            window->handlers().raise(name);
+            QApplication::processEvents();
+            if (paints == 0)
+                silent.push_back(name);
+        }
+        return silent;
     }
 };
 

@@ -1,0 +1,46 @@
+#include "views/yearly/YearlyTrendsHandlers.h"
+
+#include "model/SimulationState.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/ControlRegistry.h"
+#include "toolkit/HandlerTable.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace orbilux {
+
+YearlyTrendsOptions yearlyTrendsOptions(const ControlRegistry& controls, int tab)
+{
+    YearlyTrendsOptions options;
+    options.tab = tab;
+    options.mode = controls.find<QComboBox>("YearlyTrendsPopupMenu")->currentIndex();
+    options.latitudeUnits1 = controls.find<QScrollBar>("YearlyLatScrollBar1")->value();
+    options.latitudeUnits2 = controls.find<QScrollBar>("YearlyLatScrollBar2")->value();
+    options.latitudeText1 = controls.find<QLabel>("YearlyLatOutLabel1")->text().toStdString();
+    options.latitudeText2 = controls.find<QLabel>("YearlyLatOutLabel2")->text().toStdString();
+    // Only a change touches a control: showing or hiding one repaints what
+    // lies under it, and a paint that set it again every time could keep
+    // the canvas repainting.
+    options.showLatitudeControls = [&controls](bool show) {
+        for (const char* name : YearlyLatitudeControlNames)
+            if (QWidget* control = controls.find(name); control && control->isHidden() == show)
+                control->setVisible(show);
+    };
+    return options;
+}
+
+void installYearlyTrendsHandlers(HandlerTable& handlers, const ControlRegistry& controls,
+                                 SimulationState& state)
+{
+    // The canvas paints only while its own page is shown, so its tab is the
+    // shown one; using its own tab keeps a stray paint off other tabs' state.
+    handlers.installPaint("YearlyTrendsCanvas_Paint", [&controls, &state](GraphicsContext& g) {
+        DrawYearlyTrendsDiagram(g, state, yearlyTrendsOptions(controls, YearlyTrendsTab));
+    });
+    handlers.install("YearlyTrendsPopupMenu_Change",
+                     [&controls] { controls.find<Canvas>("YearlyTrendsCanvas")->requestRepaint(); });
+}
+
+} // namespace orbilux
