@@ -1,11 +1,15 @@
 #include "content/Answers.h"
 #include "model/NumberFormat.h"
 #include "model/SimulationState.h"
+#include "toolkit/RecordingContext.h"
+#include "views/planet/PlanetViewDiagram.h"
+#include "views/yearly/YearlyTrendsDiagram.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace orbilux {
 namespace {
@@ -28,72 +32,64 @@ SimulationState stateWith(Orbit orbit, int tab = PlanetViewTab)
     return s;
 }
 
-// What the "Planet View" works out for a sol: the declination and the
-// factor of the day's energy at the planet's distance.
-struct SolValues {
-    double declination;
-    double energyFactor;
-};
-
-SolValues planetViewSol(SimulationState& s, int sol, int tab = PlanetViewTab)
+// The texts the "Planet View" draws for a sol, a latitude step (0 south
+// pole, 180 equator, 360 north pole) and a shading mode.
+std::vector<std::string> planetViewTexts(Orbit orbit, int sol, int step, int mode)
 {
-    s.CalculateOrbitalParameters(tab, 1000);
-    const double m = orbitAngle(sol, s.Pi);
-    const double x = s.MajorEllipticalAxis[tab] * std::cos(m);
-    const double y = s.MinorEllipticalAxis[tab] * std::sin(m);
-    s.CalculateDeclination(tab, x, y);
-    const double a = s.MajorEllipticalAxis[tab];
-    const double c = s.cFocus[tab];
-    return {s.Declination, SolarConstant * a * a * (24 / s.Pi) / ((x - c) * (x - c) + y * y)};
+    SimulationState s = stateWith(orbit);
+    PlanetViewOptions options;
+    options.sol = sol;
+    options.latitudeStep = step;
+    options.mode = mode;
+    RecordingContext g(700, 687);
+    DrawPlanetViewDiagram(g, s, options);
+    return g.texts();
 }
 
-// The day's solar energy on level ground at latitude step i (0 south pole,
-// 360 north pole), in Wh/m², as the diagram prints it.
+// The first drawn text that begins (or ends) with the given part; empty when
+// there is none.
+std::string drawnText(const std::vector<std::string>& texts, const std::string& start, const std::string& end)
+{
+    for (const std::string& t : texts)
+        if (t.starts_with(start) && t.ends_with(end) && t.size() > start.size() + end.size())
+            return t;
+    return {};
+}
+
+// The day's solar energy the "Planet View" prints at a latitude step.
 std::string dailyEnergy(Orbit orbit, int sol, int step)
 {
-    SimulationState s = stateWith(orbit);
-    const auto [d, S] = planetViewSol(s, sol);
-    const double phi = double(step) / 2 - 90;
-    double e = 0;
-    if (step == 0)
-        e = d < 0 ? -S * s.Pi * std::sin(d * s.DtR) : 0;
-    else if (step == 360)
-        e = d > 0 ? S * s.Pi * std::sin(d * s.DtR) : 0;
-    else {
-        const double x = std::clamp(-std::tan(phi * s.DtR) * std::tan(d * s.DtR), -1.0, 1.0);
-        const double h0 = std::acos(x);
-        e = S * (std::cos(phi * s.DtR) * std::cos(d * s.DtR) * std::sin(h0) +
-                 std::sin(phi * s.DtR) * std::sin(d * s.DtR) * h0);
-    }
-    return formatNumber(std::max(e, 0.0), "##,###");
+    return drawnText(planetViewTexts(orbit, sol, step, TotalDailySolarEnergy), "", " Wh/m^2");
 }
 
-// Hours of daylight at a latitude between the poles, as the diagram prints them.
-std::string daylightHours(Orbit orbit, int sol, double latitude)
+std::string withoutUnit(const std::string& value)
 {
-    SimulationState s = stateWith(orbit);
-    const double d = planetViewSol(s, sol).declination;
-    const double x = -std::tan(latitude * s.DtR) * std::tan(d * s.DtR);
-    const double h = x < -1 ? 24 : x > 1 ? 0 : 2 * (std::acos(x) / s.DtR / 15);
-    return formatNumber(h, "##.#");
+    return value.substr(0, value.find(' '));
+}
+
+// "15,663 Wh/m^2" as 15663.
+double energyNumber(std::string value)
+{
+    std::erase(value, ',');
+    return std::stod(value);
 }
 
 // The northern latitude nearest the equator, in half degrees, that the
-// diagram shows with 24 hours of daylight ("85ºN"); empty when there is none.
+// "Planet View" shows with 24 hours of daylight ("85ºN"); empty when none.
 std::string firstFullyLitLatitude(Orbit orbit, int sol)
 {
-    for (int halves = 0; halves < 180; ++halves)
-        if (daylightHours(orbit, sol, halves / 2.0) == "24.0")
-            return formatPlain(halves / 2.0) + "ºN";
+    for (int step = 180; step < 360; ++step)
+        if (drawnText(planetViewTexts(orbit, sol, step, HoursDaylight), "", " hr") == "24.0 hr")
+            return formatPlain(step / 2.0 - 90) + "ºN";
     return {};
 }
 
 std::string declination(Orbit orbit, int sol)
 {
-    SimulationState s = stateWith(orbit);
-    return formatNumber(planetViewSol(s, sol).declination, "-##.#0");
+    return drawnText(planetViewTexts(orbit, sol, 270, IlluminationAtLocalNoon), "Dec = ", "");
 }
 
+// The year of the model, as every diagram of the year computes it.
 SimulationState year(Orbit orbit)
 {
     SimulationState s = stateWith(orbit);
@@ -101,16 +97,37 @@ SimulationState year(Orbit orbit)
     return s;
 }
 
-// The shortest and the longest season over every precession, at
-// eccentricity 0.3.
+// The season lengths the "Yearly Trends" diagram labels, by season name
+// ("NH Winter / SH Summer" → "90 Sols").
+std::map<std::string, std::string> seasonLabels(Orbit orbit)
+{
+    SimulationState s = stateWith(orbit, YearlyTrendsTab);
+    RecordingContext g(700, 687);
+    DrawYearlyTrendsDiagram(g, s, YearlyTrendsOptions{});
+    const std::vector<std::string> texts = g.texts();
+    std::map<std::string, std::string> labels;
+    for (size_t i = 1; i < texts.size(); ++i)
+        if (texts[i].ends_with(" Sols"))
+            labels[texts[i - 1]] = texts[i];
+    return labels;
+}
+
+int sols(const std::string& label)
+{
+    return std::stoi(label);
+}
+
+// The shortest and the longest season the diagram labels over every
+// precession, at eccentricity 0.3.
 std::pair<int, int> seasonLengthsAtTheLargestEccentricity()
 {
     int shortest = SolsPerYear;
     int longest = 0;
     for (int p = 0; p <= 360; ++p) {
-        const SimulationState s = year({23.5, 0.3, double(p)});
-        shortest = std::min({shortest, s.solsSpring, s.solsSummer, s.solsFall, s.solsWinter});
-        longest = std::max({longest, s.solsSpring, s.solsSummer, s.solsFall, s.solsWinter});
+        for (const auto& [season, label] : seasonLabels({23.5, 0.3, double(p)})) {
+            shortest = std::min(shortest, sols(label));
+            longest = std::max(longest, sols(label));
+        }
     }
     return {shortest, longest};
 }
@@ -172,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedNumber{"A1_Sol313IsTheNorthernSolstice", PlanetOrbitTab, 1, "Sol 313",
                      [] { return "Sol " + number(year(A1).solSummerSolistice); }},
         QuotedNumber{"A1_DeclinationTenOnSol313", PlanetOrbitTab, 1, "declination is 10º",
-                     [] { return declination(A1, 313) == "10.00" ? "declination is 10º" : declination(A1, 313); }},
+                     [] { return declination(A1, 313) == "Dec = 10.00º" ? "declination is 10º" : declination(A1, 313); }},
         QuotedNumber{"A1_80NIsTheFirstFullyLitCircleOnSol313", PlanetOrbitTab, 1, "80ºN",
                      [] { return firstFullyLitLatitude(A1, 313); }},
         QuotedNumber{"A3_NorthernSolstice", PlanetOrbitTab, 3, "Sol 278",
@@ -185,15 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return "Sol " + number(year(A5).SolWinterSolstice); }},
         QuotedNumber{"A5_NorthernWinterAndSpring", PlanetOrbitTab, 5, "195 sols (53.4% of the year)",
                      [] {
-                         const SimulationState s = year(A5);
-                         const int sols = s.solsWinter + s.solsSpring;
-                         return number(sols) + " sols (" + percent(sols / 365.0) + " of the year)";
+                         auto labels = seasonLabels(A5);
+                         const int total = sols(labels["NH Winter / SH Summer"]) + sols(labels["NH Spring / SH Fall"]);
+                         return number(total) + " sols (" + percent(total / 365.0) + " of the year)";
                      }},
         QuotedNumber{"A5_NorthernSummerAndFall", PlanetOrbitTab, 5, "170 sols (46.6%)",
                      [] {
-                         const SimulationState s = year(A5);
-                         const int sols = s.solsSummer + s.solsFall;
-                         return number(sols) + " sols (" + percent(sols / 365.0) + ")";
+                         auto labels = seasonLabels(A5);
+                         const int total = sols(labels["NH Summer / SH Winter"]) + sols(labels["NH Fall / SH Spring"]);
+                         return number(total) + " sols (" + percent(total / 365.0) + ")";
                      }},
         QuotedNumber{"A7_NorthernSolstice", PlanetOrbitTab, 7, "Sol 4,",
                      [] { return "Sol " + number(year(A7).solSummerSolistice) + ","; }},
@@ -203,55 +220,61 @@ INSTANTIATE_TEST_SUITE_P(
                      [] {
                          std::vector<int> sols;
                          for (int sol = 1; sol <= SolsPerYear; ++sol)
-                             if (declination(B6, sol) == "-50.00")
+                             if (declination(B6, sol) == "Dec = -50.00º")
                                  sols.push_back(sol);
                          return sols.size() == 2 ? "Sols " + number(sols[0]) + " and " + number(sols[1]) : "";
                      }},
         QuotedNumber{"B8_NorthPolePeak", PlanetViewTab, 8, "66,955 Wh/m^2",
-                     [] { return dailyEnergy(NorthPeak, 4, 360) + " Wh/m^2"; }},
+                     [] { return dailyEnergy(NorthPeak, 4, 360); }},
         QuotedNumber{"B8_SouthPoleTheSame", PlanetViewTab, 8, "66,955",
-                     [] { return dailyEnergy(SouthPeak, 4, 0); }},
+                     [] { return withoutUnit(dailyEnergy(SouthPeak, 4, 0)); }},
         QuotedNumber{"D1_ShortestSeasonAtTheLargestEccentricity", YearlyTrendsTab, 1, "68 sols",
                      [] { return number(seasonLengthsAtTheLargestEccentricity().first) + " sols"; }},
         QuotedNumber{"D1_LongestSeasonAtTheLargestEccentricity", YearlyTrendsTab, 1, "120 sols",
                      [] { return number(seasonLengthsAtTheLargestEccentricity().second) + " sols"; }},
         QuotedNumber{"D3_EquatorAtPerihelion", YearlyTrendsTab, 3, "21,312 Wh/m^2",
-                     [] { return dailyEnergy(D3, 4, 180) + " Wh/m^2"; }},
+                     [] { return dailyEnergy(D3, 4, 180); }},
         QuotedNumber{"D3_EquatorAtAphelion", YearlyTrendsTab, 3, "6,179 Wh/m^2",
-                     [] { return dailyEnergy(D3, 186, 180) + " Wh/m^2"; }},
+                     [] { return dailyEnergy(D3, 186, 180); }},
         QuotedNumber{"D5_NorthPolePeak", YearlyTrendsTab, 5, "66,955 Wh/m^2",
-                     [] { return dailyEnergy(NorthPeak, 4, 360) + " Wh/m^2"; }},
+                     [] { return dailyEnergy(NorthPeak, 4, 360); }},
         QuotedNumber{"E1_GreatestAtTheNorthPole", EarthComparisonTab, 1, "15,663 Wh/m^2",
                      [] {
-                         return year(E1North).solSummerSolistice == 4 ? dailyEnergy(E1North, 4, 360) + " Wh/m^2"
+                         return year(E1North).solSummerSolistice == 4 ? dailyEnergy(E1North, 4, 360)
                                                                       : "";
                      }},
         QuotedNumber{"E1_GreatestAtTheSouthPoleTheSame", EarthComparisonTab, 1, "15,663",
-                     [] { return year(E1South).SolWinterSolstice == 4 ? dailyEnergy(E1South, 4, 0) : ""; }},
+                     [] { return year(E1South).SolWinterSolstice == 4 ? withoutUnit(dailyEnergy(E1South, 4, 0)) : ""; }},
         QuotedNumber{"E1_LeastAtTheNorthPole", EarthComparisonTab, 1, "11,007 Wh/m^2",
                      [] {
                          return year(E1LeastNorth).solSummerSolistice == 186
-                                    ? dailyEnergy(E1LeastNorth, 186, 360) + " Wh/m^2"
+                                    ? dailyEnergy(E1LeastNorth, 186, 360)
                                     : "";
                      }},
         QuotedNumber{"E1_LeastAtTheSouthPoleTheSame", EarthComparisonTab, 1, "11,007",
                      [] {
-                         return year(E1LeastSouth).SolWinterSolstice == 186 ? dailyEnergy(E1LeastSouth, 186, 0) : "";
+                         return year(E1LeastSouth).SolWinterSolstice == 186 ? withoutUnit(dailyEnergy(E1LeastSouth, 186, 0)) : "";
                      }},
         QuotedNumber{"E1_EarthTodayAtItsNorthernSolstice", EarthComparisonTab, 1,
                      "12,662 Wh/m^2 at its summer solstice on Sol 172",
                      [] {
                          const int sol = year(Earth).solSummerSolistice;
-                         return dailyEnergy(Earth, sol, 360) + " Wh/m^2 at its summer solstice on Sol " + number(sol);
+                         return dailyEnergy(Earth, sol, 360) + " at its summer solstice on Sol " + number(sol);
                      }},
         QuotedNumber{"E1_PercentDifference", EarthComparisonTab, 1, "about 42% more",
-                     [] { return "about " + formatNumber(100 * (15663.0 / 11007.0 - 1), "###") + "% more"; }},
+                     [] {
+                         const double greatest = energyNumber(dailyEnergy(E1North, 4, 360));
+                         const double least = energyNumber(dailyEnergy(E1LeastNorth, 186, 360));
+                         return "about " + formatNumber(100 * (greatest / least - 1), "###") + "% more";
+                     }},
         QuotedNumber{"E5_EarthsNorthernSeasons", EarthComparisonTab, 5,
                      "winter lasts 90 days, spring 92, summer 93 and fall 90",
                      [] {
-                         const SimulationState s = year(Earth);
-                         return "winter lasts " + number(s.solsWinter) + " days, spring " + number(s.solsSpring) +
-                                ", summer " + number(s.solsSummer) + " and fall " + number(s.solsFall);
+                         auto labels = seasonLabels(Earth);
+                         return "winter lasts " + number(sols(labels["NH Winter / SH Summer"])) + " days, spring " +
+                                number(sols(labels["NH Spring / SH Fall"])) + ", summer " +
+                                number(sols(labels["NH Summer / SH Winter"])) + " and fall " +
+                                number(sols(labels["NH Fall / SH Spring"]));
                      }}),
     [](const auto& info) { return std::string(info.param.why); });
 
