@@ -11,6 +11,8 @@
 #include "toolkit/PictureLibrary.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
+#include "views/daily/DailyTrendsHandlers.h"
+#include "views/earth/EarthComparisonHandlers.h"
 #include "views/orbit/PlanetOrbitHandlers.h"
 #include "views/planet/PlanetViewHandlers.h"
 #include "views/yearly/YearlyTrendsHandlers.h"
@@ -25,15 +27,6 @@ namespace orbilux {
 namespace {
 
 constexpr Rgb Ivory{0xFF, 0xFF, 0xF0};
-
-// Until its view is drawn, a diagram shows its ground colour.
-HandlerTable::PaintHandler ground(Rgb color)
-{
-    return [color](GraphicsContext& gc) {
-        gc.setForeColor(color);
-        gc.fillRect(0, 0, gc.width(), gc.height());
-    };
-}
 
 // The menu commands by item name, in the order they are registered.
 constexpr std::pair<const char*, bool (OrbiluxWindow::*)()> MenuCommands[] = {
@@ -121,15 +114,14 @@ void OrbiluxWindow::installHandlers()
     installParameterControls(h, controls(), state_);
     installPlanetOrbitHandlers(h, controls(), state_);
     installPlanetViewHandlers(h, controls(), state_);
+    installDailyTrendsHandlers(h, controls(), state_);
     installYearlyTrendsHandlers(h, controls(), state_);
+    installEarthComparisonHandlers(h, controls(), state_);
     installChallengeHandlers(h, controls(), state_);
     installBigIdeasHandlers(h, controls(), state_,
                             {[] { return BigIdeasWindow::instance()->BigIdeasTextArea(); },
                              [] { BigIdeasWindow::instance()->show(); }});
     installPageHandlers(h, controls(), applicationPictures());
-    for (const char* name : {"DailyTrendsCanvas_Paint",
-                             "EarthComparisonCanvas_Paint"})
-        h.installPaint(name, ground({255, 255, 255}));
 }
 
 bool OrbiluxWindow::_FileSaveDiagram_Action()

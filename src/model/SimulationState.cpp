@@ -44,6 +44,35 @@ double angleFromFocus(double dx, double y, double pi)
     return Undefined;
 }
 
+OrbitAxes unitOrbit(double eccentricity)
+{
+    OrbitAxes orbit;
+    orbit.a = 1.0;
+    orbit.c = eccentricity * orbit.a;
+    orbit.b = std::sqrt((1 - eccentricity * eccentricity) * (orbit.a * orbit.a));
+    return orbit;
+}
+
+OrbitPosition orbitPosition(const OrbitAxes& orbit, int sol, double pi)
+{
+    const double m = orbitAngle(sol, pi);
+    const double x = std::cos(m) * orbit.a;
+    return {x - orbit.c, std::sin(m) * orbit.b};
+}
+
+void yearOfOrbit(const OrbitAxes& orbit, double obliquity, double precession, double pi,
+                 double dtr, std::span<double> declinations, std::span<double> distances)
+{
+    if (declinations.size() <= size_t(SolsPerYear) || distances.size() <= size_t(SolsPerYear))
+        return;
+    for (int s = 1; s <= SolsPerYear; ++s) {
+        const OrbitPosition p = orbitPosition(orbit, s, pi);
+        const double theta = angleFromFocus(p.dx, p.y, pi);
+        declinations[size_t(s)] = std::sin(precession * dtr - theta) * obliquity;
+        distances[size_t(s)] = std::sqrt(p.dx * p.dx + p.y * p.y);
+    }
+}
+
 void SimulationState::UpdateVariableOutput(int tab, int code, int units)
 {
     if (!isValidTab(tab))
@@ -96,20 +125,8 @@ void SimulationState::CalculateYearOfDeclinations(int tab)
 {
     if (!isValidTab(tab))
         return;
-    const double a = 1;
-    const double e = Eccentricity[tab];
-    const double c = e * a;
-    const double b = std::sqrt((1 - e * e) * (a * a));
-
-    for (int s = 1; s <= SolsPerYear; ++s) {
-        const double m = orbitAngle(s, Pi);
-        const double x = std::cos(m) * a;
-        const double y = std::sin(m) * b;
-        const double dx = x - c;
-        const double theta = angleFromFocus(dx, y, Pi);
-        yDec[s] = std::sin(Precession[tab] * DtR - theta) * Obliquity[tab];
-        rDistance[s] = std::sqrt(dx * dx + y * y);
-    }
+    yearOfOrbit(unitOrbit(Eccentricity[tab]), Obliquity[tab], Precession[tab], Pi, DtR, yDec,
+                rDistance);
 
     SolWinterSolstice = -999;
     solSummerSolistice = -999;

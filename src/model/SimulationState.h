@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace orbilux {
@@ -46,6 +47,36 @@ double orbitAngle(int sol, double pi);
 // offset dx along the major axis and y across it; Undefined when the planet
 // sits on the star or an input is not a number.
 double angleFromFocus(double dx, double y, double pi);
+
+// An orbit by its axes: semi-major a, semi-minor b, and c from the centre to
+// the star, which sits at the focus (c, 0).
+struct OrbitAxes {
+    double a = 1;
+    double b = 1;
+    double c = 0;
+};
+
+// The orbit of semi-major axis 1 for an eccentricity: c = e × a,
+// b = sqrt((1 − e × e) × (a × a)).
+OrbitAxes unitOrbit(double eccentricity);
+
+// Where the planet stands from the star on a sol: dx along the major axis,
+// y across it.
+struct OrbitPosition {
+    double dx = 0;
+    double y = 0;
+};
+
+// x = cos(M) × a − c, y = sin(M) × b with M = orbitAngle(sol, pi).
+OrbitPosition orbitPosition(const OrbitAxes& orbit, int sol, double pi);
+
+// One year of an orbit, sol by sol: the star's declination in degrees,
+// sin(precession × dtr − θ) × obliquity with θ the angle from the star, and
+// the distance to the star, into entries 1..365 of each table (both at least
+// 366 long). The model's year and every view's own year come from here, so
+// they agree to the bit.
+void yearOfOrbit(const OrbitAxes& orbit, double obliquity, double precession, double pi,
+                 double dtr, std::span<double> declinations, std::span<double> distances);
 
 // The main window's simulation state: the per-tab parameter sets and their
 // texts, the orbit values, the year tables and the working values the

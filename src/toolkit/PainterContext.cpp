@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 namespace orbilux {
 namespace {
@@ -39,6 +41,34 @@ double toDegrees(double radians)
     return radians * 180 / std::numbers::pi;
 }
 
+// Small discs (rim marks, dots, hourly suns) come by the hundred in a
+// diagram, and filling each one's outline costs more than a microsecond.
+// Each is stamped instead from a picture of itself, made once for its size,
+// colour and place within its pixel (to a sixteenth of a pixel).
+constexpr double StampedDiscLimit = 24;
+constexpr double StampSteps = 16;
+
+const QImage& discStamp(double fx, double fy, double w, double h, Rgb color)
+{
+    using Key = std::tuple<double, double, double, double, int, int, int>;
+    thread_local std::map<Key, QImage> stamps;
+    const Key key{fx, fy, w, h, color.r, color.g, color.b};
+    const auto found = stamps.find(key);
+    if (found != stamps.end())
+        return found->second;
+    if (stamps.size() >= 4096)
+        stamps.clear();
+    QImage stamp(int(std::ceil(fx + w)), int(std::ceil(fy + h)), QImage::Format_ARGB32_Premultiplied);
+    stamp.fill(Qt::transparent);
+    QPainter painter(&stamp);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(color));
+    painter.drawEllipse(QRectF(fx, fy, w, h));
+    painter.end();
+    return stamps.emplace(key, std::move(stamp)).first->second;
+}
+
 } // namespace
 
 PainterContext::PainterContext(QPainter& painter, int width, int height)
@@ -55,23 +85,30 @@ bool PainterContext::useOutline()
 {
     if (!drawable({penWidth()}))
         return false;
+    if (outlineHeld_ && heldColor_ == foreColor() && heldWidth_ == penWidth())
+        return true;
     QPen pen(toQColor(foreColor()));
     pen.setWidthF(penWidth());
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
+    outlineHeld_ = true;
+    heldColor_ = foreColor();
+    heldWidth_ = penWidth();
     return true;
 }
 
 void PainterContext::useFill(Rgb color)
 {
+    outlineHeld_ = false;
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(toQColor(color));
 }
 
 void PainterContext::useFont(const std::string& family, int size, bool bold)
 {
+    outlineHeld_ = false;
     painter_.setFont(designFont(family, size, bold));
     painter_.setPen(toQColor(foreColor()));
 }
@@ -110,6 +147,16 @@ void PainterContext::fillOval(double x, double y, double w, double h)
     ClearVectorStateOnReturn clean;
     if (!drawable({x, y, w, h}))
         return;
+    if (w > 0 && h > 0 && w <= StampedDiscLimit && h <= StampedDiscLimit
+        && painter_.deviceTransform().type() == QTransform::TxNone
+        && painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const double left = std::floor(x);
+        const double top = std::floor(y);
+        const double fx = std::round((x - left) * StampSteps) / StampSteps;
+        const double fy = std::round((y - top) * StampSteps) / StampSteps;
+        painter_.drawImage(QPointF(left, top), discStamp(fx, fy, w, h, foreColor()));
+        return;
+    }
     useFill(foreColor());
     painter_.drawEllipse(QRectF(x, y, w, h));
 }
@@ -156,6 +203,7 @@ void PainterContext::drawArcShape(const ArcShape& shape, double x, double y)
     // Two wedges that share an edge (a lit and a dark half) would let the
     // ground show through as a hairline where both are antialiased; a
     // half-pixel rim of the fill's own colour closes it.
+    outlineHeld_ = false;
     QPen rim(toQColor(shape.fill));
     rim.setWidthF(1.0);
     painter_.setPen(rim);
@@ -171,6 +219,7 @@ void PainterContext::drawTextShape(const TextShape& shape, double x, double y)
     const QFont font = designFont(shape.font, shape.size, shape.bold);
     const QString text = QString::fromStdString(shape.text);
     const QFontMetricsF metrics(font);
+    outlineHeld_ = false;
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(toDegrees(shape.rotation));

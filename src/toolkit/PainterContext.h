@@ -34,6 +34,11 @@ private:
     QPainter& painter_;
     int width_;
     int height_;
+    // The outline pen the painter holds, while nothing else has changed its
+    // pen or brush: a run of lines in one colour and width sets it once.
+    bool outlineHeld_ = false;
+    Rgb heldColor_;
+    double heldWidth_ = 0;
 };
 
 } // namespace orbilux

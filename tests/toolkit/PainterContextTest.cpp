@@ -94,6 +94,51 @@ TEST(PainterContextTest, FillsUseTheForeColourWithoutOutline)
     EXPECT_TRUE(isColor(image, 38, 88, Qt::white));
 }
 
+// Small discs are stamped from a picture of themselves; they must look as
+// if they had been filled where they stand, in any colour, over whatever
+// was there, and a line drawn after one keeps its own pen.
+TEST(PainterContextTest, SmallDiscsLookAsIfFilledWhereTheyStand)
+{
+    struct Disc {
+        double x, y, w, h;
+        Rgb color;
+    };
+    const Disc discs[] = {
+        {10, 10, 2, 2, {255, 0, 0}},    {20.5, 10.5, 9, 9, {255, 200, 0}}, {40.25, 10.75, 4, 4, {0, 0, 255}},
+        {60, 10, 16, 16, {160, 160, 160}}, {10, 40, 24, 12, {0, 128, 0}}, {40.5, 40, 3, 7, {255, 0, 255}},
+        {41, 41, 4, 4, {0, 0, 255}},    {70.0625, 60.9375, 5, 5, {10, 20, 30}},
+    };
+    const QImage stamped = render([&](GraphicsContext& gc) {
+        for (const Disc& d : discs) {
+            gc.setForeColor(d.color);
+            gc.fillOval(d.x, d.y, d.w, d.h);
+        }
+        gc.setForeColor({0, 0, 0});
+        gc.drawLine(5, 95.5, 95, 95.5);
+    });
+    QImage filled(100, 100, QImage::Format_ARGB32_Premultiplied);
+    filled.fill(Qt::white);
+    QPainter painter(&filled);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    for (const Disc& d : discs) {
+        painter.setBrush(QColor(d.color.r, d.color.g, d.color.b));
+        painter.drawEllipse(QRectF(d.x, d.y, d.w, d.h));
+    }
+    painter.end();
+
+    int worst = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const QColor a = stamped.pixelColor(x, y);
+            const QColor b = filled.pixelColor(x, y);
+            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+        }
+    EXPECT_LE(worst, 2);
+    EXPECT_TRUE(isColor(stamped, 50, 95, Qt::black));
+}
+
 TEST(PainterContextTest, OvalOutlineLeavesTheInsideEmpty)
 {
     const QImage image = render([](GraphicsContext& gc) {

@@ -72,6 +72,17 @@ inline bool mostlyOf(const QImage& image, double x, double y, Rgb c)
     return hits > 12;
 }
 
+// Some pixel within one of the point has the colour: a thin line's
+// antialiased edge falls on either side of it.
+inline bool colorWithinAPixel(const QImage& image, double x, double y, Rgb c, int tolerance)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (nearColor(image.pixelColor(int(x) + dx, int(y) + dy), c, tolerance))
+                return true;
+    return false;
+}
+
 inline std::string describeColor(QColor c)
 {
     return std::to_string(c.red()) + "," + std::to_string(c.green()) + ","

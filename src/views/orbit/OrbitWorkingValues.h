@@ -1,15 +1,11 @@
 #pragma once
 
 #include "toolkit/GraphicsContext.h"
+#include "views/shared/PointD.h"
 
 #include <array>
 
 namespace orbilux {
-
-struct PointD {
-    double x = 0;
-    double y = 0;
-};
 
 // Sizes and centres of the diagram for a context of width × height, scaled
 // against the design size 800 × 685 and kept in proportion.

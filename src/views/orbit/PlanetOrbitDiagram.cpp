@@ -3,6 +3,7 @@
 #include "model/NumberFormat.h"
 #include "views/orbit/OrbitViewSteps.h"
 #include "views/orbit/SeasonLabels.h"
+#include "views/shared/ValuePanel.h"
 
 #include <cmath>
 #include <string>
@@ -39,7 +40,6 @@ OrbitWorkingValues placeOrbitAndPlanet(GraphicsContext& g, SimulationState& stat
 void drawValueTexts(GraphicsContext& g, const SimulationState& state,
                     const PlanetOrbitOptions& options, const OrbitWorkingValues& w)
 {
-    const size_t tab = size_t(options.tab);
     const double cFocus = state.cFocus[PlanetOrbitTab];
     const double dx = w.xPlanet - cFocus;
     const double distance = std::sqrt(dx * dx + w.yPlanet * w.yPlanet) / w.orbitScale;
@@ -47,16 +47,8 @@ void drawValueTexts(GraphicsContext& g, const SimulationState& state,
     const bool magentaDeclination =
         options.showSpecialLatitudes && options.viewMode == ViewFromSide;
 
-    g.drawText("Sol = " + state.DateOut, 20, 30);
-    if (magentaDeclination)
-        g.setForeColor({255, 0, 255});
-    g.drawText("Dec = " + formatNumber(state.Declination, "-##.#0") + DegreeSign, 20, 50);
-    g.setForeColor(White);
-    g.drawText("Lat = " + state.LatitudeOut[tab], 20, 70);
-    g.drawText("Obl = " + state.ObliquityOut[tab], 20, 90);
-    g.drawText("Ecc = " + state.EccentricityOut[tab], 20, 110);
-    g.drawText("Pre = " + state.PrecessionOut[tab], 20, 130);
-    g.drawText("Dis = " + formatNumber(distance, "#.##0") + " AU", 20, 150);
+    drawValuePanel(g, state, options.tab, distance, 20, 30,
+                   magentaDeclination ? std::optional<Rgb>(Rgb{255, 0, 255}) : std::nullopt);
 }
 
 void drawSeasonLabels(GraphicsContext& g, const SimulationState& state, int tab, int sol)

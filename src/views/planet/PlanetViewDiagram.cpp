@@ -3,6 +3,7 @@
 #include "model/NumberFormat.h"
 #include "views/planet/LatitudeQuantities.h"
 #include "views/planet/PlanetViewSteps.h"
+#include "views/shared/ValuePanel.h"
 
 #include <cmath>
 #include <string>
@@ -28,18 +29,11 @@ void placePlanet(SimulationState& state, const PlanetViewOptions& options, Plane
 void drawValueTexts(GraphicsContext& g, const SimulationState& state,
                     const PlanetViewOptions& options, const PlanetWorkingValues& w)
 {
-    const size_t tab = size_t(options.tab);
     // The distance always reads this tab's own orbit.
     const double c = state.cFocus[PlanetViewTab];
     const double distance =
         std::sqrt((w.xPlanet - c) * (w.xPlanet - c) + w.yPlanet * w.yPlanet) / 1000;
-    g.drawText("Sol = " + state.DateOut, 10, 30);
-    g.drawText("Dec = " + formatNumber(state.Declination, "-##.#0") + DegreeSign, 10, 50);
-    g.drawText("Lat = " + state.LatitudeOut[tab], 10, 70);
-    g.drawText("Obl = " + state.ObliquityOut[tab], 10, 90);
-    g.drawText("Ecc = " + state.EccentricityOut[tab], 10, 110);
-    g.drawText("Pre = " + state.PrecessionOut[tab], 10, 130);
-    g.drawText("Dis = " + formatNumber(distance, "#.##0") + " AU", 10, 150);
+    drawValuePanel(g, state, options.tab, distance, 10, 30);
 }
 
 struct Title {

@@ -1,6 +1,7 @@
 #include "views/shared/YearlyQuantities.h"
 
 #include "model/SimulationState.h"
+#include "views/shared/BoundedArcCosine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +18,6 @@ const double AcosOfOne = std::acos(1.0);
 const double SinOfAcosOfOne = std::sin(AcosOfOne);
 
 } // namespace
-
-UnitOrbit unitOrbit(double eccentricity)
-{
-    UnitOrbit orbit;
-    orbit.a = 1.0;
-    orbit.c = eccentricity * orbit.a;
-    orbit.b = std::sqrt((1 - eccentricity * eccentricity) * (orbit.a * orbit.a));
-    return orbit;
-}
 
 double DailyEnergyFactor(double x, double y, double pi)
 {
@@ -53,7 +45,12 @@ SolTerms solTerms(double declination, double dtr, double energyFactor)
     return {declination, std::tan(r), std::sin(r), std::cos(r), energyFactor};
 }
 
-double daylightHours(const LatitudeTerms& l, const SolTerms& s, double dtr)
+namespace {
+
+// Hours of daylight with the hours between sunrise and sunset for the
+// sunset hour angle's cosine x taken from `hoursOf(x)`.
+template <typename HoursOf>
+double daylightHoursBy(const LatitudeTerms& l, const SolTerms& s, HoursOf hoursOf)
 {
     const double lat = l.latitude;
     const double d = s.declination;
@@ -70,7 +67,14 @@ double daylightHours(const LatitudeTerms& l, const SolTerms& s, double dtr)
         return 24;
     if (x > 1)
         return 0;
-    return 2 * ((std::acos(x) / dtr) / 15);
+    return hoursOf(x);
+}
+
+} // namespace
+
+double daylightHours(const LatitudeTerms& l, const SolTerms& s, double dtr)
+{
+    return daylightHoursBy(l, s, [dtr](double x) { return 2 * ((std::acos(x) / dtr) / 15); });
 }
 
 double NoonSunAngle(double latitude, double declination)
@@ -90,10 +94,11 @@ double NoonEnergyPercent(double latitude, double declination, double dtr)
 
 namespace {
 
-// The daily energy with the sine of the sunset hour angle h0 = acos(x) taken
-// from `sinOfArc(h0, x)`: sin(h0) for the value itself.
-template <typename SinOfArc>
-double dailySolarEnergyBy(const LatitudeTerms& l, const SolTerms& s, double pi, SinOfArc sinOfArc)
+// The daily energy with the sunset hour angle h0 taken from `acosOf(x)` and
+// its sine from `sinOfArc(h0, x)`: std::acos and sin(h0) for the value itself.
+template <typename AcosOf, typename SinOfArc>
+double dailySolarEnergyBy(const LatitudeTerms& l, const SolTerms& s, double pi, AcosOf acosOf,
+                          SinOfArc sinOfArc)
 {
     const double lat = l.latitude;
     const double d = s.declination;
@@ -118,7 +123,7 @@ double dailySolarEnergyBy(const LatitudeTerms& l, const SolTerms& s, double pi, 
             h0 = AcosOfOne;
             sinH0 = SinOfAcosOfOne;
         } else {
-            h0 = std::acos(x);
+            h0 = acosOf(x);
             sinH0 = sinOfArc(h0, x);
         }
         e = ((h0 * (s.sinD * l.sinL) + sinH0 * (s.cosD * l.cosL)) * S) / 1000;
@@ -130,7 +135,8 @@ double dailySolarEnergyBy(const LatitudeTerms& l, const SolTerms& s, double pi, 
 
 double dailySolarEnergy(const LatitudeTerms& l, const SolTerms& s, double pi)
 {
-    return dailySolarEnergyBy(l, s, pi, [](double h0, double) { return std::sin(h0); });
+    return dailySolarEnergyBy(
+        l, s, pi, [](double x) { return std::acos(x); }, [](double h0, double) { return std::sin(h0); });
 }
 
 double DaylightHours(double latitude, double declination, double dtr)
@@ -247,10 +253,15 @@ void takeScreenedExtremes(const std::array<SolTerms, 366>& sols, double dtr, Ann
 // times the sine's rounding.
 constexpr double NoonAngleWindow = 1e-4;
 
-// The daily energy with sqrt(1 - x²) for sin(acos(x)) lies within 4e-7
-// kWh/m² of the value (S / 1000 is at most 22, the two sines at most 1.6e-8
-// apart, where 1 - x² loses its last bit).
+// The daily energy guessed with boundedArcCosine for h0 and sqrt(1 - x²)
+// for its sine lies within 1.1e-6 kWh/m² of the value (S / 1000 is at most
+// 22; h0 is off by at most 3e-8 and the two sines by 1.6e-8, where 1 - x²
+// loses its last bit).
 constexpr double DailyEnergyWindow = 1e-5;
+
+// Hours guessed with boundedArcCosine, turned into hours by one product,
+// lie within 2 × 3e-8 / (15 DtR), about 2.3e-7 hours, of the value.
+constexpr double DaylightWindow = 1e-5;
 
 } // namespace
 
@@ -269,9 +280,13 @@ AnnualExtremes annualExtremes(YearlyQuantity q, std::span<const double> declinat
 
     switch (q) {
     case YearlyQuantity::DaylightHours:
-        takeExtremes(sols, dtr, out, [dtr](const LatitudeTerms& l, const SolTerms& s) {
-            return daylightHours(l, s, dtr);
-        });
+        takeScreenedExtremes(
+            sols, dtr, out,
+            [hoursPerRadian = 2 / (15 * dtr)](const LatitudeTerms& l, const SolTerms& s) {
+                return daylightHoursBy(l, s, [=](double x) { return boundedArcCosine(x) * hoursPerRadian; });
+            },
+            [dtr](const LatitudeTerms& l, const SolTerms& s) { return daylightHours(l, s, dtr); },
+            DaylightWindow);
         break;
     case YearlyQuantity::NoonSunAngle:
         takeExtremes(sols, dtr, out, [](const LatitudeTerms& l, const SolTerms& s) {
@@ -291,7 +306,8 @@ AnnualExtremes annualExtremes(YearlyQuantity q, std::span<const double> declinat
         takeScreenedExtremes(
             sols, dtr, out,
             [pi](const LatitudeTerms& l, const SolTerms& s) {
-                return dailySolarEnergyBy(l, s, pi, [](double, double x) { return std::sqrt(1 - x * x); });
+                return dailySolarEnergyBy(l, s, pi, [](double x) { return boundedArcCosine(x); },
+                                          [](double, double x) { return std::sqrt(1 - x * x); });
             },
             [pi](const LatitudeTerms& l, const SolTerms& s) { return dailySolarEnergy(l, s, pi); },
             DailyEnergyWindow);

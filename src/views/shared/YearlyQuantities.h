@@ -11,6 +11,8 @@
 // (LatitudeTerms, SolTerms); the plain functions build the same terms, so a
 // value is the same bits whichever way it is asked for.
 
+#include "model/SimulationState.h"
+
 #include <array>
 #include <span>
 
@@ -47,15 +49,9 @@ constexpr YearlyQuantity yearlyQuantityOf(int mode)
 // pole and would flip the hemispheres.
 inline constexpr double PolarDeclination = 90 - 1e-7;
 
-// An orbit with semi-major axis a = 1, the star at (c, 0) from its centre.
-struct UnitOrbit {
-    double a = 1;
-    double b = 1;
-    double c = 0;
-};
-
-// c = e × a, b = √((1 − e × e) × (a × a)).
-UnitOrbit unitOrbit(double eccentricity);
+// The orbit with semi-major axis a = 1 (the model's unitOrbit), the star at
+// (c, 0) from its centre.
+using UnitOrbit = OrbitAxes;
 
 // S in Wh/m² per radian of hour angle for the planet at (x, y) from the
 // star, in semi-major axes: 1367 × a² × (24 / Pi) / r².

@@ -3,6 +3,7 @@
 #include "model/SimulationState.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
+#include "toolkit/ControlVisibility.h"
 #include "toolkit/HandlerTable.h"
 
 #include <QComboBox>
@@ -20,13 +21,8 @@ YearlyTrendsOptions yearlyTrendsOptions(const ControlRegistry& controls, int tab
     options.latitudeUnits2 = controls.find<QScrollBar>("YearlyLatScrollBar2")->value();
     options.latitudeText1 = controls.find<QLabel>("YearlyLatOutLabel1")->text().toStdString();
     options.latitudeText2 = controls.find<QLabel>("YearlyLatOutLabel2")->text().toStdString();
-    // Only a change touches a control: showing or hiding one repaints what
-    // lies under it, and a paint that set it again every time could keep
-    // the canvas repainting.
     options.showLatitudeControls = [&controls](bool show) {
-        for (const char* name : YearlyLatitudeControlNames)
-            if (QWidget* control = controls.find(name); control && control->isHidden() == show)
-                control->setVisible(show);
+        setControlsVisible(controls, YearlyLatitudeControlNames, show);
     };
     return options;
 }

@@ -7,14 +7,9 @@
 namespace orbilux {
 namespace {
 
-// The colour shows within a pixel of the point: a 2-pixel line antialiased.
 bool colorNear(const QImage& image, double x, double y, Rgb c)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (nearColor(image.pixelColor(int(x) + dx, int(y) + dy), c, 40))
-                return true;
-    return false;
+    return colorWithinAPixel(image, x, y, c, 40);
 }
 
 class YearlyRenderTest : public YearlyDiagramTest {

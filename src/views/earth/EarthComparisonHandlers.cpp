@@ -1,0 +1,45 @@
+#include "views/earth/EarthComparisonHandlers.h"
+
+#include "model/SimulationState.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/ControlRegistry.h"
+#include "toolkit/ControlVisibility.h"
+#include "toolkit/HandlerTable.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+
+namespace orbilux {
+namespace {
+
+const char* const LatitudeRow[] = {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE",
+                                   "LatitudeDecreaseCanvasE", "LatitudeIncreaseCanvasE"};
+
+} // namespace
+
+EarthComparisonOptions earthComparisonOptions(const ControlRegistry& controls, int tab)
+{
+    EarthComparisonOptions options;
+    options.tab = tab;
+    options.mode = controls.find<QComboBox>("VariablePopupMenu")->currentIndex();
+    options.latitudeUnits = controls.find<QScrollBar>("LatitudeScrollBarE")->value();
+    options.showLatitudeRow = [&controls](bool visible) {
+        setControlsVisible(controls, LatitudeRow, visible);
+    };
+    return options;
+}
+
+void installEarthComparisonHandlers(HandlerTable& handlers, const ControlRegistry& controls,
+                                    SimulationState& state)
+{
+    // The canvas paints only while its own page is shown, so its tab is the
+    // shown one; using its own tab keeps a stray paint off other tabs' state.
+    handlers.installPaint("EarthComparisonCanvas_Paint", [&controls, &state](GraphicsContext& g) {
+        DrawEarthComparisonDiagram(g, state, earthComparisonOptions(controls, EarthComparisonTab));
+    });
+    handlers.install("VariablePopupMenu_Change", [&controls] {
+        controls.find<Canvas>("EarthComparisonCanvas")->requestRepaint();
+    });
+}
+
+} // namespace orbilux
