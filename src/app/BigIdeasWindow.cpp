@@ -4,6 +4,8 @@
 #include "toolkit/CreateOnce.h"
 #include "toolkit/TextArea.h"
 
+#include <QCloseEvent>
+
 namespace orbilux {
 namespace {
 
@@ -60,7 +62,20 @@ TextArea* BigIdeasWindow::BigIdeasTextArea() const
 
 void BigIdeasWindow::BigIdeasClosePushButton_Action()
 {
-    hide();
+    instance()->hide();
+}
+
+void BigIdeasWindow::Event_Close()
+{
+    instance()->hide();
+}
+
+void BigIdeasWindow::closeEvent(QCloseEvent* event)
+{
+    Event_Close();
+    event->accept();
+    CreateOnce<BigIdeasWindow>::release(this);
+    deleteLater();
 }
 
 } // namespace orbilux

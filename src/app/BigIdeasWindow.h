@@ -7,8 +7,9 @@ namespace orbilux {
 class TextArea;
 
 // The second window: one large styled text area and a Close button that hides
-// the window. Closing it from its title bar hides it too; it is made once and
-// kept for the rest of the run. What it shows is filled in from the logos.
+// the window, keeping it as it is. Closing it from its title bar hides it and
+// ends the instance: the next request makes a new one from its layout. What
+// it shows is filled in from the logos.
 class BigIdeasWindow : public Form {
     Q_OBJECT
 public:
@@ -20,6 +21,11 @@ public:
     TextArea* BigIdeasTextArea() const;
 
     void BigIdeasClosePushButton_Action();
+    // The close step, run as the window closes from its title bar.
+    void Event_Close();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     BigIdeasWindow();

@@ -1,9 +1,10 @@
 #include "app/OrbiluxWindow.h"
 
 #include "app/BigIdeasWindow.h"
-#include "app/Introductions.h"
 #include "app/MainMenuBar.h"
 #include "app/WindowPlacement.h"
+#include "content/BigIdeasHandlers.h"
+#include "content/ChallengeHandlers.h"
 #include "content/PageHandlers.h"
 #include "controls/ParameterRows.h"
 #include "export/SaveDiagram.h"
@@ -27,13 +28,6 @@ namespace orbilux {
 namespace {
 
 constexpr Rgb Ivory{0xFF, 0xFF, 0xF0};
-
-// The challenge text areas of the simulation tabs, by tab.
-constexpr std::pair<NavigationTab, const char*> ChallengeAreas[] = {
-    {PlanetOrbitTab, "ChallengeTextAreaA"}, {PlanetViewTab, "ChallengeTextAreaB"},
-    {DailyTrendsTab, "ChallengeTextAreaC"}, {YearlyTrendsTab, "ChallengeTextAreaD"},
-    {EarthComparisonTab, "ChallengeTextAreaE"},
-};
 
 // The menu commands by item name, in the order they are registered.
 constexpr std::pair<const char*, bool (OrbiluxWindow::*)()> MenuCommands[] = {
@@ -125,6 +119,10 @@ void OrbiluxWindow::installHandlers()
     installDailyTrendsHandlers(h, controls(), state_);
     installYearlyTrendsHandlers(h, controls(), state_);
     installEarthComparisonHandlers(h, controls(), state_);
+    installChallengeHandlers(h, controls(), state_);
+    installBigIdeasHandlers(h, controls(), state_,
+                            {[] { return BigIdeasWindow::instance()->BigIdeasTextArea(); },
+                             [] { BigIdeasWindow::instance()->show(); }});
     installPageHandlers(h, controls(), applicationPictures());
 }
 
@@ -206,14 +204,7 @@ void OrbiluxWindow::Event_Open()
     state_.CR = std::string(1, char(13));
     state_.Tab = std::string(1, char(9));
     state_.setStartingParameters();
-    for (const auto& [tab, name] : ChallengeAreas) {
-        const std::string text = challengeIntroduction(tab, state_.CR);
-        auto* area = controls().find<TextArea>(name);
-        area->replaceText(text);
-        const int length = area->characterCount();
-        area->setTextSizeOver(0, length, 16);
-        area->setFontOver(0, length, "Helvetica");
-    }
+    showChallengeIntroductions(controls(), state_.CR);
     state_.setAngleConstants();
 }
 

@@ -22,6 +22,13 @@ public:
         return get(make, [](T*) {});
     }
     static T* existing() { return holder(); }
+    // Forgets the instance that is ending, so that the next request makes a
+    // new one even before the old one is gone.
+    static void release(T* instance)
+    {
+        if (holder() == instance)
+            holder() = nullptr;
+    }
 
 private:
     static QPointer<T>& holder()

@@ -1,4 +1,4 @@
-#include "app/Introductions.h"
+#include "content/Challenges.h"
 
 #include "model/SimulationState.h"
 
