@@ -7,6 +7,7 @@
 #include "content/ChallengeHandlers.h"
 #include "content/PageHandlers.h"
 #include "controls/ParameterRows.h"
+#include "export/SaveDiagram.h"
 #include "toolkit/CreateOnce.h"
 #include "toolkit/PictureLibrary.h"
 #include "toolkit/TabPanel.h"
@@ -50,7 +51,8 @@ ShellServices ShellServices::standard()
     return {SupportDocuments::standardFolders(), SupportDocuments::systemOpener(), [] {
                 const QScreen* screen = QGuiApplication::primaryScreen();
                 return screen ? screen->size() : QSize(OrbiluxWindow::DesignWidth, OrbiluxWindow::DesignHeight);
-            }};
+            },
+            PictureExport()};
 }
 
 OrbiluxWindow::OrbiluxWindow(ShellServices services)
@@ -126,7 +128,7 @@ void OrbiluxWindow::installHandlers()
 
 bool OrbiluxWindow::_FileSaveDiagram_Action()
 {
-    return tabValue() != OverviewTab;
+    return SaveDiagram(state_, controls(), tabValue(), services_.pictureExport);
 }
 
 bool OrbiluxWindow::openDocument(const char* itemName)

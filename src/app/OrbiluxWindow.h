@@ -4,6 +4,7 @@
 #include "model/SimulationState.h"
 #include "toolkit/Form.h"
 #include "toolkit/MenuHandlers.h"
+#include "toolkit/PictureExport.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -17,6 +18,7 @@ struct ShellServices {
     QStringList docsFolders;
     SupportDocuments::Opener openFile;
     std::function<QSize()> screenSize; // the main screen's width and height
+    PictureExport pictureExport;       // Save Diagram's dialog and writer
 
     static ShellServices standard();
 };

@@ -2,12 +2,14 @@
 
 #include "app/MainMenuBar.h"
 #include "app/BigIdeasWindow.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextArea.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -83,13 +85,38 @@ TEST_F(MenuTest, ExactlyTheEightCommandsAreBoundInTheirOrder)
                                         "SupportDocumentsDealingwithDistancefromStar"}));
 }
 
-TEST_F(MenuTest, SaveDiagramRefusesOnlyOverviewForNow)
+// The item and its shortcut reach the one command: the same refusal on
+// "Overview", the same dialog and message on a simulation tab.
+TEST_F(MenuTest, SaveDiagramItemAndShortcutRunTheSameCommand)
 {
-    EXPECT_FALSE(window->menuHandlers().run("FileSaveDiagram"));
-    for (int tab = 1; tab <= 6; ++tab) {
-        window->form().tabPanel()->setValue(tab);
-        EXPECT_TRUE(window->menuHandlers().run("FileSaveDiagram")) << tab;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    int dialogs = 0;
+    saveDialog = [&](const QStringList&) {
+        ++dialogs;
+        return SaveChoice{};
+    };
+    const std::string notSaved = "Picture was not saved\r\rIf using PC and image not saved, check that have a "
+                                 "recent version of QuickTime.  If not, save as BMP file.";
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"menu item", [this] { item("FileSaveDiagram")->trigger(); }},
+        {"shortcut", [this] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); }},
+    };
+    for (const auto& [way, choose] : ways) {
+        for (int tab : {OverviewTab, PlanetOrbitTab}) {
+            window->form().tabPanel()->setValue(tab);
+            MessageCapture messages;
+            dialogs = 0;
+            choose();
+            const bool refused = tab == OverviewTab;
+            EXPECT_EQ(dialogs, refused ? 0 : 1) << way << ", tab " << tab;
+            EXPECT_EQ(messages.messages(),
+                      std::vector<std::string>{refused ? "Picture can't be saved from this tab panel." : notSaved})
+                << way << ", tab " << tab;
+        }
     }
+    window->hide();
 }
 
 TEST_F(MenuTest, EditCommandsActOnTheFocusedTextArea)

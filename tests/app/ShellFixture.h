@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OrbiluxWindow.h"
+#include "toolkit/PictureExport.h"
 #include "toolkit/TabPanel.h"
 
 #include <QApplication>
@@ -21,6 +22,10 @@ struct ShellFixture {
     QStringList opened;
     QSize screen{1024, 768};
     std::unique_ptr<OrbiluxWindow> window;
+    // Save Diagram's dialog is answered here, never shown: the user cancels
+    // unless a test answers otherwise.
+    PictureExport::Dialog saveDialog = [](const QStringList&) { return SaveChoice{}; };
+    PictureExport::Writer saveWriter = PictureExport::writePictureFile;
 
     void build(QStringList docsFolders = {})
     {
@@ -31,6 +36,11 @@ struct ShellFixture {
             return true;
         };
         services.screenSize = [this] { return screen; };
+        services.pictureExport = PictureExport(
+            [this](const QStringList& filters) { return saveDialog(filters); },
+            [this](const QImage& picture, const QString& path, const QByteArray& format) {
+                return saveWriter(picture, path, format);
+            });
         window = std::make_unique<OrbiluxWindow>(std::move(services));
         window->Event_Open();
     }

@@ -76,7 +76,7 @@ TEST_F(DailyDiagramTest, SkyGroundHorizonZenithAndRimMarks)
     EXPECT_EQ(arcs[1].arc.startAngle, 0);
     EXPECT_EQ(arcs[1].color, Ground);
 
-    const auto horizon = callsOf(g, DrawCall::Line, HorizonGreen);
+    const auto horizon = callsOf(g, DrawCall::Line, DailyHorizonGreen);
     ASSERT_EQ(horizon.size(), 1u);
     EXPECT_EQ(horizon[0].coords, (std::vector<double>{350 - r, 343, 350 + r, 343}));
     EXPECT_EQ(horizon[0].penWidth, 2);
@@ -133,7 +133,7 @@ TEST_F(DailyDiagramTest, WhatEachViewModeDrawsOfTheFrame)
         const RecordingContext g = draw();
         EXPECT_EQ(g.findText("Lat = 45.0" + Deg + "N").has_value(), r.panel) << r.why;
         EXPECT_EQ(!callsOf(g, DrawCall::Arc, Sky).empty(), r.sky) << r.why;
-        EXPECT_EQ(!callsOf(g, DrawCall::Line, HorizonGreen).empty(), r.sky) << r.why;
+        EXPECT_EQ(!callsOf(g, DrawCall::Line, DailyHorizonGreen).empty(), r.sky) << r.why;
         EXPECT_EQ(!callsOf(g, DrawCall::Arc, MapGreen).empty(), r.mapDisc) << r.why;
         EXPECT_EQ(state.yDec[1] != 0, r.year) << r.why << ": only the graph computes the year";
         EXPECT_EQ(state.DateOut, "1") << r.why;

@@ -52,7 +52,7 @@ inline constexpr Rgb EastWestGrey{200, 200, 200};
 inline constexpr Rgb PanelGrey{100, 100, 100};
 inline constexpr Rgb Sky{245, 245, 255};
 inline constexpr Rgb Ground{245, 225, 200};
-inline constexpr Rgb HorizonGreen{0, 200, 0};
+inline constexpr Rgb DailyHorizonGreen{0, 200, 0};
 inline constexpr Rgb ZenithGrey{180, 180, 180};
 inline constexpr Rgb MapGreen{140, 240, 140};
 inline constexpr Rgb RimBlue{0, 0, 255};
