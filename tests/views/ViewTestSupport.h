@@ -7,6 +7,8 @@
 #include "toolkit/PainterContext.h"
 #include "toolkit/RecordingContext.h"
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -40,6 +42,17 @@ inline int indexOf(const RecordingContext& g, DrawCall::Kind kind, Rgb color)
 
 inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb White{255, 255, 255};
+
+// The first call fills the whole context with the ground colour, so
+// nothing of an earlier paint shows through.
+inline void expectGroundFirst(const RecordingContext& g, Rgb ground)
+{
+    ASSERT_FALSE(g.calls().empty());
+    const DrawCall& first = g.calls().front();
+    EXPECT_EQ(first.kind, DrawCall::FilledRect);
+    EXPECT_EQ(first.coords, (std::vector<double>{0, 0, double(g.width()), double(g.height())}));
+    EXPECT_EQ(first.color, ground);
+}
 
 // A real render, as the export picture is made: premultiplied ARGB32, filled
 // grey first so that a ground the drawing forgets shows.

@@ -14,11 +14,7 @@ const std::string Deg = DegreeSign;
 TEST_F(DailyDiagramTest, WhiteGroundAndParameterPanelAtTheStart)
 {
     const RecordingContext g = draw();
-    ASSERT_FALSE(g.calls().empty());
-    const DrawCall& ground = g.calls().front();
-    EXPECT_EQ(ground.kind, DrawCall::FilledRect);
-    EXPECT_EQ(ground.coords, (std::vector<double>{0, 0, 700, 685}));
-    EXPECT_EQ(ground.color, White);
+    expectGroundFirst(g, White);
 
     const std::pair<std::string, double> lines[] = {
         {"Sol = 1", 25}, {"Dec = -23.07" + Deg, 45}, {"Lat = 45.0" + Deg + "N", 65}, {"Obl = 23.5" + Deg, 85},

@@ -24,11 +24,7 @@ void expectTextAt(const RecordingContext& g, const std::string& text, double x, 
 TEST_F(OrbitDiagramTest, BlackGroundAndValueTextsAtTheStart)
 {
     const RecordingContext g = draw();
-    ASSERT_FALSE(g.calls().empty());
-    const DrawCall& ground = g.calls().front();
-    EXPECT_EQ(ground.kind, DrawCall::FilledRect);
-    EXPECT_EQ(ground.coords, (std::vector<double>{0, 0, 800, 685}));
-    EXPECT_EQ(ground.color, Black);
+    expectGroundFirst(g, Black);
 
     expectTextAt(g, "Sol = 1", 20, 30, White);
     expectTextAt(g, "Dec = -23.07" + Deg, 20, 50, White);

@@ -14,11 +14,7 @@ const std::string Deg = DegreeSign;
 TEST_F(PlanetViewTest, WhiteGroundValueTextsAndTheTitleLast)
 {
     const RecordingContext g = draw();
-    ASSERT_FALSE(g.calls().empty());
-    const DrawCall& ground = g.calls().front();
-    EXPECT_EQ(ground.kind, DrawCall::FilledRect);
-    EXPECT_EQ(ground.coords, (std::vector<double>{0, 0, 700, 685}));
-    EXPECT_EQ(ground.color, White);
+    expectGroundFirst(g, White);
 
     const std::string texts[] = {"Sol = 1", "Dec = -23.07" + Deg, "Lat = 45.0" + Deg + "N",
                                  "Obl = 23.5" + Deg, "Ecc = 0.017", "Pre = 256" + Deg,
