@@ -32,7 +32,7 @@ const std::array<PageLine, 16> About{{
     {"Suggestions for improving this software are always welcome.", 20, 350, 20, 390},
     {"Orbilux is free to use in teaching and learning, in the classroom and at home. It is provided", 20,
      390, 20, 450},
-    {"as it is, without warranty of any kind.", 20, 420, 20, 480},
+    {"as is, without warranty of any kind.", 20, 420, 20, 480},
     {"Happy exploring,", 20, 460, 20, 540},
     {"The Quendry team", 20, 490, 20, 600},
     {"Orbilux 1.0.1 © 2026 Quendry", 20, 520, 20, 660},

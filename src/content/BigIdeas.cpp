@@ -31,7 +31,8 @@ const std::vector<std::string> OverviewBigIdeas = {
     "spinning top.",
 
     "A note on precession: like longitude, it needs a reference point. As none is generally agreed, Orbilux "
-    "measures it from the direction of rotation at perihelion, and its values grow to the left when the orbit "
+    "measures it from the direction of the planet’s rotation around the star at perihelion, that is, the "
+    "direction in which the planet moves along its orbit there, and its values grow to the left when the orbit "
     "is viewed from above.",
 
     "The star’s radiation weakens with the square of the distance: a planet at half the distance of another "
@@ -44,8 +45,9 @@ std::string intensityParagraph(bool planetOrbitWording)
 {
     const std::string parenthesis =
         planetOrbitWording ? "(the intensity at the star’s surface divided by the square of the smallest distance "
-                             "between the planet and the star)"
-                           : "(the intensity at the star’s surface divided by the smallest distance squared)";
+                             "between the planet and the star, that distance counted in radii of the star)"
+                           : "(the intensity at the star’s surface divided by the smallest distance squared, the "
+                             "distance counted in radii of the star)";
     return "Like gravity, the intensity of the star’s radiation reaching the planet falls with the square of the "
            "distance: it is greatest at perihelion " +
            parenthesis +
@@ -60,8 +62,8 @@ std::vector<std::string> simulationBigIdeas(bool planetOrbitWording)
         "cycles, which need not mean that there are seasons.",
 
         "A latitude circle that is lit along its whole length has 24 hours of daylight and no darkness; one that "
-        "lies entirely in shadow has 24 hours of darkness. Seasons come from the cyclic, uneven lighting of the "
-        "northern and southern hemispheres that the obliquity causes. With obliquity 0º and a small eccentricity "
+        "lies entirely in shadow has 24 hours of darkness. Seasons come mainly from the cyclic, uneven lighting of "
+        "the northern and southern hemispheres that the obliquity causes. With obliquity 0º and a small eccentricity "
         "the midlatitudes do not get four seasons as they do on Earth.",
 
         "In these simulations the mean distance between the planet and the star is 93 million miles (150 "
@@ -72,8 +74,8 @@ std::vector<std::string> simulationBigIdeas(bool planetOrbitWording)
         "stays on the horizon all year, its rays never strike the ground (the beam spread is infinite), and the "
         "ground stays bitterly cold. At 90º each pole has the star overhead for 24 hours at its summer solstice "
         "and is halfway through six months of darkness at its winter solstice, swinging from extreme heat to "
-        "bitter cold. The seasons grow more severe as the obliquity grows: there are none at 0º, and they are "
-        "most severe at 90º.",
+        "bitter cold. The seasons grow more severe as the obliquity grows: there are none at 0º unless the "
+        "eccentricity is large, and they are most severe at 90º.",
 
         "Eccentricity (how far the orbit departs from a circle; the larger it is, the more elliptical the orbit). "
         "The star stands at one of the ellipse’s two foci, so the planet is nearest the star (perihelion) at one "
@@ -88,8 +90,8 @@ std::vector<std::string> simulationBigIdeas(bool planetOrbitWording)
         "Precession is the directional wobble of the planet’s rotation axis, which shifts the timing of the "
         "seasons set by the equinoxes and solstices.",
 
-        "The total solar energy of a day depends on how long the sun stays above the horizon and on how high it "
-        "climbs.",
+        "The total daily solar energy depends on how long the star stays above the horizon, how high it climbs and "
+        "how far away it is.",
     };
 }
 
@@ -97,15 +99,15 @@ const std::vector<std::string> EarthBigIdeas = {
     "Liquid water is essential for most life to arise and flourish. It takes part in life’s chemistry, forms "
     "reflective surfaces (clouds, snow and ice), plays several roles in a planet’s energy budget and drives "
     "processes that move material around the planet. At the air pressure of Earth’s surface, water is liquid "
-    "from 0 to 100 C (32 to 212 F). Colder, it freezes, and many of Earth’s processes stop or change greatly; "
+    "from 0 to 100 ºC (32 to 212 ºF). Colder, it freezes, and many of Earth’s processes stop or change greatly; "
     "hotter, it turns to steam, which kills most life. A planet’s energy budget begins with its orbit, and the "
     "simulations let you explore which orbital conditions keep water liquid all year.",
 
     "Most life on Earth depends on liquid water being available in large amounts.",
 
-    "Life has itself changed Earth’s energy budget and so its climate: it changed the composition of the "
-    "atmosphere, and with it the chemistry of many surface processes, and the reflectivity of large parts of the "
-    "surface and of the atmosphere.",
+    "Life has itself changed Earth’s energy budget and so its climate. It changed the composition of the "
+    "atmosphere, and with it the chemistry of many surface processes; it also changed how much sunlight large "
+    "parts of the surface and of the atmosphere reflect.",
 };
 
 std::string joined(const std::vector<std::string>& paragraphs, const std::string& cr)

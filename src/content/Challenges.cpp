@@ -19,9 +19,9 @@ constexpr std::array PlanetOrbitQuestions = {
     "up and down and describe the patterns you see. Compare them with the views from above and from below. Do the "
     "patterns change with the sol?",
 
-    "Set the obliquity to 90º and both the eccentricity and the precession to 0. On which sol does the North Pole "
+    "Set the obliquity to 90º, the eccentricity to 0 and the precession to 0º. On which sol does the North Pole "
     "face the star directly, and on which sol does the South Pole? How many sols lie between the two, and what "
-    "conditions do the poles have during those sols?",
+    "conditions do the poles have on those two sols?",
 
     "Set the obliquity to 0º, the eccentricity to 0 and the precession to 0º. Move the eccentricity slider up and "
     "down and describe the patterns you see in the orbit.",
@@ -41,12 +41,12 @@ constexpr std::array PlanetOrbitQuestions = {
     "On Sol 4, with the obliquity and the precession at 90º and the eccentricity at 0.0, what does someone "
     "standing on the equator experience? What do they experience on Sol 186?",
 
-    "View the orbit from the side with “Special Latitudes” ticked. For a planet whose declination reaches 50º, "
-    "with eccentricity 0 and precession 0º, what range of latitudes can have the star directly overhead? Does "
-    "this range change with the eccentricity? Does it change with the precession?",
+    "View the orbit from the side with “Special Latitudes” ticked. For a planet whose declination reaches 50º (set "
+    "the obliquity to 50º), with eccentricity 0 and precession 0º, what range of latitudes can have the star "
+    "directly overhead? Does this range change with the eccentricity? Does it change with the precession?",
 
-    "Can one latitude be both a tropic circle and a polar circle, with the star overhead at local noon at one "
-    "time of the year, 24 hours of daylight at another time, and 24 hours of darkness about half a year later? "
+    "Can one latitude be both a tropic circle and a polar circle, with the star overhead at local noon and 24 "
+    "hours of daylight at one time of the year, and 24 hours of darkness about half a year later? "
     "Which conditions create this, and what are such days like?",
 };
 

@@ -137,6 +137,24 @@ std::string number(int n)
     return std::to_string(n);
 }
 
+// The greatest total daily solar energy of the year at either pole, with
+// its sol and pole ("13,525 Wh/m^2 on Sol 355 at its South Pole").
+std::string greatestAtAPole(Orbit orbit)
+{
+    std::string best;
+    double most = -1;
+    for (int step : {0, 360}) {
+        for (int sol = 1; sol <= SolsPerYear; ++sol) {
+            const std::string shown = dailyEnergy(orbit, sol, step);
+            if (energyNumber(shown) > most) {
+                most = energyNumber(shown);
+                best = shown + " on Sol " + number(sol) + " at its " + (step == 0 ? "South" : "North") + " Pole";
+            }
+        }
+    }
+    return best;
+}
+
 std::string percent(double part)
 {
     return formatNumber(100 * part, "##.#") + "%";
@@ -228,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return dailyEnergy(NorthPeak, 4, 360); }},
         QuotedNumber{"B8_SouthPoleTheSame", PlanetViewTab, 8, "66,955",
                      [] { return withoutUnit(dailyEnergy(SouthPeak, 4, 0)); }},
+        QuotedNumber{"B8_EarthsGreatestAtAPole", PlanetViewTab, 8, "13,525 Wh/m^2 on Sol 355 at its South Pole",
+                     [] { return greatestAtAPole(Earth); }},
         QuotedNumber{"D1_ShortestSeasonAtTheLargestEccentricity", YearlyTrendsTab, 1, "68 sols",
                      [] { return number(seasonLengthsAtTheLargestEccentricity().first) + " sols"; }},
         QuotedNumber{"D1_LongestSeasonAtTheLargestEccentricity", YearlyTrendsTab, 1, "120 sols",
@@ -266,6 +286,20 @@ INSTANTIATE_TEST_SUITE_P(
                          const double greatest = energyNumber(dailyEnergy(E1North, 4, 360));
                          const double least = energyNumber(dailyEnergy(E1LeastNorth, 186, 360));
                          return "about " + formatNumber(100 * (greatest / least - 1), "###") + "% more";
+                     }},
+        QuotedNumber{"E2_NinetyDegreePolesAgainstEarthsToday", EarthComparisonTab, 2,
+                     "2 to 6 times more daily solar radiation at the summer solstice than",
+                     [] {
+                         // From a circular orbit to the largest eccentricity with the
+                         // solstice at perihelion, against either of Earth's poles now.
+                         const double circular = energyNumber(dailyEnergy(A7, 4, 360));
+                         const double largest = energyNumber(dailyEnergy(NorthPeak, 4, 360));
+                         const double earthNorth = energyNumber(dailyEnergy(Earth, 172, 360));
+                         const double earthSouth = energyNumber(dailyEnergy(Earth, 355, 0));
+                         const bool within = circular / earthSouth >= 2 && circular / earthNorth >= 2 &&
+                                             largest / earthSouth <= 6 && largest / earthNorth <= 6;
+                         return within ? "2 to 6 times more daily solar radiation at the summer solstice than"
+                                       : "outside 2 to 6";
                      }},
         QuotedNumber{"E5_EarthsNorthernSeasons", EarthComparisonTab, 5,
                      "winter lasts 90 days, spring 92, summer 93 and fall 90",
