@@ -3,6 +3,7 @@
 #include "model/SimulationState.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
+#include "toolkit/ControlVisibility.h"
 #include "toolkit/HandlerTable.h"
 
 #include <QAbstractSlider>
@@ -30,10 +31,8 @@ void ViewDeclinationCirclePopupMenu_Change(const ControlRegistry& controls)
     const int mode = controls.find<QComboBox>("ViewDeclinationCirclePopupMenu")->currentIndex();
     if (const std::optional<std::string> caption = directionCheckBoxCaption(mode))
         controls.find<QCheckBox>("DirectionCheckBox")->setText(QString::fromStdString(*caption));
-    for (const char* name : SolRow)
-        controls.find(name)->setVisible(true);
-    for (const char* name : SunOptions)
-        controls.find(name)->setVisible(mode != DailySolarDeclinationGraph);
+    setControlsVisible(controls, SolRow, true);
+    setControlsVisible(controls, SunOptions, mode != DailySolarDeclinationGraph);
     repaint(controls);
 }
 
