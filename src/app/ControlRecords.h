@@ -2,6 +2,7 @@
 
 #include "model/SimulationState.h"
 #include "toolkit/LayoutRecord.h"
+#include "toolkit/PictureLibrary.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ inline constexpr Rgb Latitude1Red{0xFB, 0x01, 0x06};
 inline constexpr Rgb Latitude2Blue{0x00, 0x00, 0xFE};
 
 inline constexpr const char* LogoHelpTag = "Click for Big Ideas of Tab";
-inline constexpr const char* LogoPicture = "Quendrysmall";
+inline constexpr const char* LogoPicture = QuendrysmallPicture;
 
 // Help tags of the step buttons: what one press does.
 inline constexpr const char* SolLess = "-1 Sol";

@@ -62,7 +62,7 @@ void DrawAboutPage(GraphicsContext& g, int canvasHeight, PictureLibrary& picture
 
     const bool tall = canvasHeight >= AboutDesignHeight;
     drawPageLines(g, aboutLines(), tall);
-    if (const QImage* logo = pictures.picture("Quendrysmall")) {
+    if (const QImage* logo = pictures.picture(QuendrysmallPicture)) {
         const PictureRect r = aboutLogoRect(tall);
         g.drawPicture(*logo, r.left, r.top, r.width, r.height);
     }

@@ -22,13 +22,13 @@ const char* pictureName(OverviewPage page)
 {
     switch (page) {
     case SolarIntensityPage:
-        return "PlanetsSolarIntensity";
+        return PlanetsSolarIntensityPicture;
     case OrbitalParametersPage:
-        return "PlanetOrbitalParameters";
+        return PlanetOrbitalParametersPicture;
     case MilankovitchCyclesPage:
-        return "MilankovitchCycles";
+        return MilankovitchCyclesPicture;
     default:
-        return nullptr;
+        return "";
     }
 }
 

@@ -30,22 +30,22 @@ PictureLibrary& applicationPictures()
 
 const QImage* Quendrysmall()
 {
-    return applicationPictures().picture("Quendrysmall");
+    return applicationPictures().picture(QuendrysmallPicture);
 }
 
 const QImage* PlanetsSolarIntensity()
 {
-    return applicationPictures().picture("PlanetsSolarIntensity");
+    return applicationPictures().picture(PlanetsSolarIntensityPicture);
 }
 
 const QImage* PlanetOrbitalParameters()
 {
-    return applicationPictures().picture("PlanetOrbitalParameters");
+    return applicationPictures().picture(PlanetOrbitalParametersPicture);
 }
 
 const QImage* MilankovitchCycles()
 {
-    return applicationPictures().picture("MilankovitchCycles");
+    return applicationPictures().picture(MilankovitchCyclesPicture);
 }
 
 } // namespace orbilux

@@ -34,8 +34,14 @@ private:
 // The application's one library, looking in the "pictures" data folders.
 PictureLibrary& applicationPictures();
 
-// The four pictures supplied with the application, from that library: the
-// maker's small logo and the pictures of three Overview pages.
+// The names of the four pictures supplied with the application: the maker's
+// small logo and the pictures of three Overview pages.
+inline constexpr const char* QuendrysmallPicture = "Quendrysmall";
+inline constexpr const char* PlanetsSolarIntensityPicture = "PlanetsSolarIntensity";
+inline constexpr const char* PlanetOrbitalParametersPicture = "PlanetOrbitalParameters";
+inline constexpr const char* MilankovitchCyclesPicture = "MilankovitchCycles";
+
+// The four pictures from the application's library.
 const QImage* Quendrysmall();
 const QImage* PlanetsSolarIntensity();
 const QImage* PlanetOrbitalParameters();

@@ -13,8 +13,6 @@ constexpr Rgb Black{0, 0, 0};
 constexpr Rgb DotBlue{0, 0, 255};
 constexpr Rgb DotRed{255, 0, 0};
 constexpr Rgb MarkerMagenta{255, 0, 255};
-constexpr int TickLength = 5;
-constexpr int TickLabelGap = 25;
 
 // Declination -90 at the box's bottom, 90 at its top.
 double declinationY(const SolAxisBox& box, double degrees)
@@ -27,23 +25,11 @@ void drawDeclinationAxis(GraphicsContext& g, const SolAxisBox& box)
 {
     for (int d = -90; d <= 90; d += 15) {
         const double y = std::trunc(declinationY(box, d));
-        g.drawText(std::to_string(d), box.left - TickLabelGap, y + TickLength);
+        g.drawText(std::to_string(d), box.left - YLabelOffset, y + TickLength);
         g.drawLine(box.left, y, box.left - TickLength, y);
         if (d == 0)
             g.drawLine(box.left, y, box.right, y);
     }
-}
-
-// The title takes the context's colour and size as they stand: the season
-// lines' green, at the sol axis title's size.
-void drawDeclinationTitle(GraphicsContext& g, const SolAxisBox& box, TextShape& shape)
-{
-    shape.fill = g.foreColor();
-    shape.font = g.textFont();
-    shape.size = g.textSize();
-    shape.text = "Declination (Degrees)";
-    shape.rotation = -1.57;
-    g.drawTextShape(shape, 0.5 * box.left, (box.top + box.bottom) / 2);
 }
 
 void drawDots(GraphicsContext& g, const SimulationState& state, const SolAxisBox& box)
@@ -100,7 +86,7 @@ void drawDailySolarDeclinationGraph(GraphicsContext& g, SimulationState& state,
     state.CalculateYearOfDeclinations(tab);
     drawSeasonLines(g, state, box);
     drawSeasonLabels(g, state, tab, box, w.labelShape);
-    drawDeclinationTitle(g, box, w.labelShape);
+    drawValueAxisTitle(g, box, w.labelShape, "Declination (Degrees)");
     drawDots(g, state, box);
 
     // The current sol, from the same orbit as the dots: its corner sits on its dot.

@@ -108,4 +108,15 @@ void drawSolAxisTitle(GraphicsContext& g, const SolAxisBox& box)
                (box.left + box.right) / 2 - 250, 1.11 * box.bottom);
 }
 
+void drawValueAxisTitle(GraphicsContext& g, const SolAxisBox& box, TextShape& shape,
+                        const char* text)
+{
+    shape.fill = g.foreColor();
+    shape.font = g.textFont();
+    shape.size = g.textSize();
+    shape.text = text;
+    shape.rotation = -1.57;
+    g.drawTextShape(shape, 0.5 * box.left, (box.top + box.bottom) / 2);
+}
+
 } // namespace orbilux

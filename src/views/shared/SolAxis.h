@@ -15,6 +15,11 @@ namespace orbilux {
 // Earth's month starts, marked on every sol axis.
 inline constexpr std::array<int, 12> MonthStartSols{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 
+// Ticks hang this many pixels outside the box; value labels stand this far
+// left of it.
+inline constexpr int TickLength = 5;
+inline constexpr int YLabelOffset = 25;
+
 inline constexpr Rgb MonthBlockColor{240, 255, 240};
 inline constexpr Rgb SeasonColor{160, 255, 160};
 
@@ -71,5 +76,10 @@ void drawPlotBoxOutline(GraphicsContext& g, const SolAxisBox& box);
 void drawMonthTicks(GraphicsContext& g, const SolAxisBox& box, int tickLength);
 
 void drawSolAxisTitle(GraphicsContext& g, const SolAxisBox& box);
+
+// A value-axis title running upwards, left of the box at its middle, in the
+// context's current colour, font and size.
+void drawValueAxisTitle(GraphicsContext& g, const SolAxisBox& box, TextShape& shape,
+                        const char* text);
 
 } // namespace orbilux

@@ -30,17 +30,6 @@ const YearlyGraph& yearlyGraph(int mode)
     return Graphs.at(size_t(mode));
 }
 
-void drawValueAxisTitle(GraphicsContext& g, const SolAxisBox& box, TextShape& shape,
-                        const char* text)
-{
-    shape.fill = g.foreColor();
-    shape.font = g.textFont();
-    shape.size = g.textSize();
-    shape.text = text;
-    shape.rotation = -1.57;
-    g.drawTextShape(shape, 0.5 * box.left, (box.top + box.bottom) / 2);
-}
-
 double drawGraphTitleAndValueAxis(GraphicsContext& g, const SolAxisBox& box,
                                   const YearlyGraph& graph, TextShape& shape)
 {

@@ -15,11 +15,6 @@
 
 namespace orbilux {
 
-// Ticks hang this many pixels outside the box; value labels stand this far
-// left of it.
-inline constexpr int TickLength = 5;
-inline constexpr int YLabelOffset = 25;
-
 // One graph of the quantities or their ranges: its title (size 24, at
 // W/2 − titleOffset), the top of its value axis (which starts at 0), the
 // step of its ticks and its value-axis title.
@@ -40,11 +35,6 @@ const YearlyGraph& yearlyGraph(int mode);
 // Returns the pixels per unit, (bottom − top) / axisMax.
 double drawGraphTitleAndValueAxis(GraphicsContext& g, const SolAxisBox& box,
                                   const YearlyGraph& graph, TextShape& shape);
-
-// A value-axis title running upwards, left of the box at its middle, in the
-// context's current colour, font and size.
-void drawValueAxisTitle(GraphicsContext& g, const SolAxisBox& box, TextShape& shape,
-                        const char* text);
 
 // A year of values (entries 1..365) as 364 segments, each sol one pixel left
 // of its place on the sol axis, all points on whole pixels.
