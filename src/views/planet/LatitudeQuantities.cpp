@@ -2,6 +2,7 @@
 
 #include "model/SimulationState.h"
 #include "views/planet/PlanetViewDiagram.h"
+#include "views/shared/YearlyQuantities.h"
 
 #include <cmath>
 
@@ -11,9 +12,6 @@ namespace {
 constexpr int SouthPoleStep = 0;
 constexpr int EquatorStep = 180;
 constexpr int NorthPoleStep = 360;
-
-// Within this of ±90 the rounded DtR can turn tan δ's sign.
-constexpr double OverPoleMargin = 1e-7;
 
 // -tan φ tan δ: the cosine of the sunset hour angle where it is in -1..1.
 double sunsetCosine(double latitude, double declination, double dtr)
@@ -30,12 +28,12 @@ double stepLatitude(int step)
 
 bool starOverNorthPole(double declination)
 {
-    return declination >= 90 - OverPoleMargin;
+    return declination >= PolarDeclination;
 }
 
 bool starOverSouthPole(double declination)
 {
-    return declination <= -(90 - OverPoleMargin);
+    return declination <= -PolarDeclination;
 }
 
 double daylightHours(int step, double declination, double dtr)
@@ -88,8 +86,7 @@ int peakEnergyShade(double fraction)
 
 double dailyEnergyFactor(double a, double xPlanet, double yPlanet, double c, double pi)
 {
-    const double r2 = (xPlanet - c) * (xPlanet - c) + yPlanet * yPlanet;
-    return SolarConstant * a * a * (24 / pi) / r2;
+    return DailyEnergyFactor(xPlanet - c, yPlanet, pi, a);
 }
 
 double dailySolarEnergy(int step, double declination, double factor, double pi, double dtr)

@@ -8,6 +8,7 @@
 #include "toolkit/GraphicsContext.h"
 #include "views/planet/PlanetViewDiagram.h"
 #include "views/planet/PlanetWorkingValues.h"
+#include "views/shared/PointD.h"
 
 #include <optional>
 #include <string>
@@ -25,11 +26,6 @@ inline constexpr Rgb HorizonGreen{0, 200, 0};
 inline constexpr Rgb TropicPink{255, 150, 150};
 inline constexpr Rgb PolarBlue{150, 150, 255};
 inline constexpr Rgb TextBlack{0, 0, 0};
-
-struct ScreenPoint {
-    double x = 0;
-    double y = 0;
-};
 
 void drawViewFromEquator(GraphicsContext& g, const SimulationState& state,
                          const PlanetViewOptions& options, PlanetWorkingValues& w);
@@ -89,7 +85,7 @@ void drawShadedHemisphere(GraphicsContext& g, const SimulationState& state,
 // sunrise (mode 1, below the centre) or sunset (mode 2, above it); on the side
 // toward which the boundary bulges. Nothing where no such point exists: polar
 // day or night, or the star straight over a pole. Degrees in, pixels out.
-std::optional<ScreenPoint> sunriseSunsetAbovePole(int mode, double radius, int cx, int cy,
+std::optional<PointD> sunriseSunsetAbovePole(int mode, double radius, int cx, int cy,
                                                   double latitude, double declination,
                                                   double dtr);
 

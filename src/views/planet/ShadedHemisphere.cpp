@@ -1,5 +1,7 @@
 #include "views/planet/PlanetViewSteps.h"
 
+#include "views/planet/LatitudeQuantities.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -68,7 +70,7 @@ HemisphereRings hemisphereRings(const LatitudeTables& tables, double radius, dou
     const int first = north ? 180 : 1;
     for (size_t k = 0; k < rings.radius.size(); ++k) {
         const int i = first + int(k);
-        rings.radius[k] = radius * std::cos((double(i) / 2 - 90) * dtr);
+        rings.radius[k] = radius * std::cos(stepLatitude(i) * dtr);
         rings.shade[k] = tables.LatitudeShadeTable[size_t(i)];
     }
     return rings;

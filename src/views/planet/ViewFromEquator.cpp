@@ -1,6 +1,7 @@
 #include "views/planet/PlanetViewSteps.h"
 
 #include "model/NumberFormat.h"
+#include "views/planet/LatitudeQuantities.h"
 
 #include <cmath>
 #include <string>
@@ -45,7 +46,7 @@ void drawLatitudeLines(GraphicsContext& g, const SimulationState& state,
     for (int i = 0; i < LatitudeStepCount; ++i) {
         const int v = w.tables.LatitudeShadeTable[i];
         g.setForeColor({v, v, v});
-        const double lambda = (double(i) / 2 - 90) * state.DtR;
+        const double lambda = stepLatitude(i) * state.DtR;
         const double dx = r * std::cos(lambda);
         const double y = w.yPlanetCenter - r * std::sin(lambda);
         g.drawLine(w.xPlanetCenter - dx + pw / 4, y - pw / 3, w.xPlanetCenter + dx - pw / 2, y - pw / 3);

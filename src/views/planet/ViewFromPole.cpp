@@ -162,7 +162,7 @@ void drawLocation(GraphicsContext& g, const SimulationState& state, int mode,
         drawBeamAndDot(g, w.xPlanetCenter + rho, w.yPlanetCenter);
         return;
     }
-    const std::optional<ScreenPoint> p =
+    const std::optional<PointD> p =
         sunriseSunsetAbovePole(mode, w.PlanetRadius, w.xPlanetCenter, w.yPlanetCenter, latitude,
                                state.Declination, state.DtR);
     if (p)
@@ -202,13 +202,13 @@ std::vector<IntPoint> polygonVertices(const std::array<int, 362>& points)
     return vertices;
 }
 
-std::optional<ScreenPoint> sunriseSunsetAbovePole(int mode, double radius, int cx, int cy,
+std::optional<PointD> sunriseSunsetAbovePole(int mode, double radius, int cx, int cy,
                                                   double latitude, double declination, double dtr)
 {
     const double r = radius;
     const bool sunrise = mode == IlluminationAtSunrise;
     if (latitude == 0)
-        return ScreenPoint{double(cx), sunrise ? cy + r : cy - r};
+        return PointD{double(cx), sunrise ? cy + r : cy - r};
 
     const double rho = r * std::cos(latitude * dtr);
     const double a = r * std::sin(std::fabs(declination) * dtr);
@@ -228,7 +228,7 @@ std::optional<ScreenPoint> sunriseSunsetAbovePole(int mode, double radius, int c
         return std::nullopt;
 
     const bool left = (declination > 0 && latitude > 0) || (declination <= 0 && latitude < 0);
-    return ScreenPoint{left ? cx - xOffset : cx + xOffset, sunrise ? cy + yOffset : cy - yOffset};
+    return PointD{left ? cx - xOffset : cx + xOffset, sunrise ? cy + yOffset : cy - yOffset};
 }
 
 void drawViewFromPole(GraphicsContext& g, const SimulationState& state,

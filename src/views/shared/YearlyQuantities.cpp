@@ -19,18 +19,15 @@ const double SinOfAcosOfOne = std::sin(AcosOfOne);
 
 } // namespace
 
-double DailyEnergyFactor(double x, double y, double pi)
+double DailyEnergyFactor(double x, double y, double pi, double a)
 {
-    const double a = 1;
     return (((SolarConstant * a) * a) * (24 / pi)) / (x * x + y * y);
 }
 
 double solEnergyFactor(const UnitOrbit& orbit, int sol, double pi)
 {
-    const double m = orbitAngle(sol, pi);
-    const double x = orbit.a * std::cos(m) - orbit.c;
-    const double y = std::sin(m) * orbit.b;
-    return DailyEnergyFactor(x, y, pi);
+    const OrbitPosition p = orbitPosition(orbit, sol, pi);
+    return DailyEnergyFactor(p.dx, p.y, pi);
 }
 
 LatitudeTerms latitudeTerms(double latitude, double dtr)

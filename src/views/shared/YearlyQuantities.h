@@ -54,8 +54,9 @@ inline constexpr double PolarDeclination = 90 - 1e-7;
 using UnitOrbit = OrbitAxes;
 
 // S in Wh/m² per radian of hour angle for the planet at (x, y) from the
-// star, in semi-major axes: 1367 × a² × (24 / Pi) / r².
-double DailyEnergyFactor(double x, double y, double pi);
+// star, on an orbit of semi-major axis a in the same unit:
+// 1367 × a² × (24 / Pi) / r².
+double DailyEnergyFactor(double x, double y, double pi, double a = 1);
 
 // S on sol s: the position at orbit angle (s − 4) / 365 × 2 × Pi on the orbit.
 double solEnergyFactor(const UnitOrbit& orbit, int sol, double pi);

@@ -212,7 +212,7 @@ TEST(PlanetSunriseAbovePole, SideAndHalfOrNothing)
         {"star straight over the pole", IlluminationAtSunrise, 45, 90, false, false, false},
     };
     for (const PoleCase& c : cases) {
-        const std::optional<ScreenPoint> p =
+        const std::optional<PointD> p =
             sunriseSunsetAbovePole(c.mode, R, 350, 343, c.latitude, c.declination, RoundedDtR);
         ASSERT_EQ(p.has_value(), c.found) << c.why;
         if (!p)
@@ -222,7 +222,7 @@ TEST(PlanetSunriseAbovePole, SideAndHalfOrNothing)
         // The point lies on the location's circle.
         EXPECT_NEAR(std::hypot(p->x - 350, p->y - 343), R * std::cos(c.latitude * RoundedDtR), 1e-9) << c.why;
     }
-    const std::optional<ScreenPoint> equator =
+    const std::optional<PointD> equator =
         sunriseSunsetAbovePole(IlluminationAtSunset, R, 350, 343, 0, 23.5, RoundedDtR);
     ASSERT_TRUE(equator);
     EXPECT_EQ(equator->x, 350);
