@@ -2,6 +2,7 @@
 
 #include "model/NumberFormat.h"
 #include "views/shared/SolAxis.h"
+#include "views/shared/ValuePanel.h"
 
 #include <cmath>
 #include <string>
@@ -49,16 +50,13 @@ void drawDots(GraphicsContext& g, const SimulationState& state, const SolAxisBox
 
 void drawTextBlock(GraphicsContext& g, const SimulationState& state, int tab, const SolAxisBox& box)
 {
-    const size_t t = size_t(tab);
     const int x = g.width() - 150;
     g.setTextFont("Helvetica");
     g.setTextSize(16);
     g.setForeColor(ParameterTextColor);
     g.drawText("Sol = " + state.DateOut, x, box.top + 30);
     g.drawText("Dec = " + formatNumber(state.Declination, "-##.#0") + DegreeSign, x, box.top + 50);
-    g.drawText("Obl = " + state.ObliquityOut[t], x, box.top + 70);
-    g.drawText("Ecc = " + state.EccentricityOut[t], x, box.top + 90);
-    g.drawText("Pre = " + state.PrecessionOut[t], x, box.top + 110);
+    drawOrbitLines(g, state, tab, x, box.top + 70);
 }
 
 } // namespace

@@ -54,16 +54,11 @@ void showLatitudeRow(const EarthComparisonOptions& options, bool visible)
         options.showLatitudeRow(visible);
 }
 
-// Modes 0-3: month blocks, box, sol axis and legend, with the latitude row
-// shown first. No season lines: the two bodies' seasons differ.
-void drawSolAxisFrame(GraphicsContext& g, const SimulationState& state, EarthComparisonWork& w,
-                      const EarthComparisonOptions& options)
+// Modes 0-3: month blocks, box, sol axis and legend. No season lines: the
+// two bodies' seasons differ.
+void drawSolAxisFrame(GraphicsContext& g, const SimulationState& state, EarthComparisonWork& w)
 {
-    showLatitudeRow(options, true);
-    drawMonthBlocks(g, w.box, true);
-    drawPlotBoxOutline(g, w.box);
-    drawMonthTicks(g, w.box, TickLength);
-    drawSolAxisTitle(g, w.box);
+    drawSolAxis(g, w.box, nullptr);
     drawComparisonLegend(g, state, w, true);
 }
 
@@ -92,14 +87,17 @@ void DrawEarthComparisonDiagram(GraphicsContext& g, SimulationState& state,
         state.eDistance[size_t(s)] = w.years.earthDistances[size_t(s)];
     }
 
+    // The latitude row counts only for the curves at the tab's latitude.
     const int mode = options.mode;
+    if (mode <= DistanceToStarMode)
+        showLatitudeRow(options, mode < DaylightRangeMode);
     if (mode < DaylightRangeMode) {
-        drawSolAxisFrame(g, state, w, options);
+        drawSolAxisFrame(g, state, w);
         drawYearlyCurves(g, state, w, mode);
     } else if (mode < DistanceToStarMode) {
         drawRangeGraph(g, state, w, options);
     } else if (mode == DistanceToStarMode) {
-        drawDistanceGraph(g, state, w, options);
+        drawDistanceGraph(g, state, w);
     }
 }
 

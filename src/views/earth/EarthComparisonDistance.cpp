@@ -2,11 +2,8 @@
 
 namespace orbilux {
 
-void drawDistanceGraph(GraphicsContext& g, const SimulationState& state, EarthComparisonWork& w,
-                       const EarthComparisonOptions& options)
+void drawDistanceGraph(GraphicsContext& g, const SimulationState& state, EarthComparisonWork& w)
 {
-    if (options.showLatitudeRow)
-        options.showLatitudeRow(false);
     const SolAxisBox& box = w.box;
 
     // Drawn before any font is chosen: in the context's starting font.
@@ -15,10 +12,7 @@ void drawDistanceGraph(GraphicsContext& g, const SimulationState& state, EarthCo
     g.drawText("Distance to Star", g.width() / 2.0 - 80, 40);
 
     // No season lines: the planet's seasons are not Earth's.
-    drawMonthBlocks(g, box, true);
-    drawPlotBoxOutline(g, box);
-    drawMonthTicks(g, box, TickLength);
-    drawSolAxisTitle(g, box);
+    drawSolAxis(g, box, nullptr);
     const double pixelsPerUnit = drawDistanceAxis(g, box, w.rotatedText);
 
     drawDistanceCurve(g, box, state.rDistance, pixelsPerUnit, w.curveColors[1]);

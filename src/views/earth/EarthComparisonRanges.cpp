@@ -5,8 +5,6 @@ namespace orbilux {
 void drawRangeGraph(GraphicsContext& g, const SimulationState& state, EarthComparisonWork& w,
                     const EarthComparisonOptions& options)
 {
-    if (options.showLatitudeRow)
-        options.showLatitudeRow(false);
     const double pixelsPerDegree = drawLatitudeAxisFrame(g, w.box);
     drawComparisonLegend(g, state, w, false);
 

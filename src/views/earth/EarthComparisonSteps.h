@@ -40,7 +40,6 @@ void drawRangeGraph(GraphicsContext& g, const SimulationState& state, EarthCompa
                     const EarthComparisonOptions& options);
 
 // Mode 8: both distances to the star through the year.
-void drawDistanceGraph(GraphicsContext& g, const SimulationState& state, EarthComparisonWork& w,
-                       const EarthComparisonOptions& options);
+void drawDistanceGraph(GraphicsContext& g, const SimulationState& state, EarthComparisonWork& w);
 
 } // namespace orbilux

@@ -108,6 +108,18 @@ void drawSolAxisTitle(GraphicsContext& g, const SolAxisBox& box)
                (box.left + box.right) / 2 - 250, 1.11 * box.bottom);
 }
 
+void drawSolAxis(GraphicsContext& g, const SolAxisBox& box, const SeasonMarks* seasons)
+{
+    drawMonthBlocks(g, box, /*wholePixels=*/true);
+    if (seasons) {
+        drawSeasonLines(g, seasons->state, box);
+        drawSeasonLabels(g, seasons->state, seasons->tab, box, seasons->shape);
+    }
+    drawPlotBoxOutline(g, box);
+    drawMonthTicks(g, box, TickLength);
+    drawSolAxisTitle(g, box);
+}
+
 void drawValueAxisTitle(GraphicsContext& g, const SolAxisBox& box, TextShape& shape,
                         const char* text)
 {

@@ -77,6 +77,20 @@ void drawMonthTicks(GraphicsContext& g, const SolAxisBox& box, int tickLength);
 
 void drawSolAxisTitle(GraphicsContext& g, const SolAxisBox& box);
 
+// What the season marks of a sol axis are drawn from: the year that
+// CalculateYearOfDeclinations last computed for the tab, and the rotated
+// text shape of the drawing.
+struct SeasonMarks {
+    const SimulationState& state;
+    int tab;
+    TextShape& shape;
+};
+
+// A year graph's sol axis in its usual order: the month blocks on whole
+// pixels, the season lines and labels when there are seasons to mark, the
+// box outline, the month ticks and the axis title.
+void drawSolAxis(GraphicsContext& g, const SolAxisBox& box, const SeasonMarks* seasons);
+
 // A value-axis title running upwards, left of the box at its middle, in the
 // context's current colour, font and size.
 void drawValueAxisTitle(GraphicsContext& g, const SolAxisBox& box, TextShape& shape,

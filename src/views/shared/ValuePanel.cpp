@@ -16,10 +16,17 @@ void drawValuePanel(GraphicsContext& g, const SimulationState& state, int tab, d
     g.drawText("Dec = " + formatNumber(state.Declination, "-##.#0") + DegreeSign, x, y + 20);
     g.setForeColor(panelColor);
     g.drawText("Lat = " + state.LatitudeOut[t], x, y + 40);
-    g.drawText("Obl = " + state.ObliquityOut[t], x, y + 60);
-    g.drawText("Ecc = " + state.EccentricityOut[t], x, y + 80);
-    g.drawText("Pre = " + state.PrecessionOut[t], x, y + 100);
+    drawOrbitLines(g, state, tab, x, y + 60);
     g.drawText("Dis = " + formatNumber(distance, "#.##0") + " AU", x, y + 120);
+}
+
+void drawOrbitLines(GraphicsContext& g, const SimulationState& state, int tab, double x,
+                    double firstBaseline)
+{
+    const size_t t = size_t(tab);
+    g.drawText("Obl = " + state.ObliquityOut[t], x, firstBaseline);
+    g.drawText("Ecc = " + state.EccentricityOut[t], x, firstBaseline + 20);
+    g.drawText("Pre = " + state.PrecessionOut[t], x, firstBaseline + 40);
 }
 
 } // namespace orbilux

@@ -17,4 +17,9 @@ namespace orbilux {
 void drawValuePanel(GraphicsContext& g, const SimulationState& state, int tab, double distance,
                     double x, double firstBaseline, std::optional<Rgb> declinationColor = {});
 
+// "Obl = ", "Ecc = " and "Pre = " with the tab's texts, 20 apart from the
+// first baseline, in the context's colour and font.
+void drawOrbitLines(GraphicsContext& g, const SimulationState& state, int tab, double x,
+                    double firstBaseline);
+
 } // namespace orbilux

@@ -1,6 +1,7 @@
 #include "views/shared/YearlyGraphs.h"
 
 #include "model/NumberFormat.h"
+#include "views/shared/ValuePanel.h"
 
 #include <cmath>
 
@@ -131,13 +132,9 @@ void drawOrbitLegend(GraphicsContext& g, const SimulationState& state, int tab,
 {
     if (!SimulationState::isValidTab(tab))
         return;
-    const size_t t = size_t(tab);
     g.setTextSize(16);
     g.setForeColor(LegendGrey);
-    const double x = box.right - 100;
-    g.drawText("Obl = " + state.ObliquityOut[t], x, firstY);
-    g.drawText("Ecc = " + state.EccentricityOut[t], x, firstY + 20);
-    g.drawText("Pre = " + state.PrecessionOut[t], x, firstY + 40);
+    drawOrbitLines(g, state, tab, box.right - 100, firstY);
 }
 
 } // namespace orbilux

@@ -10,12 +10,8 @@ void drawDistanceGraph(GraphicsContext& g, const SimulationState& state, YearlyW
     g.setTextSize(24);
     g.drawText("Distance to Star", g.width() / 2.0 - 80, 40);
 
-    drawMonthBlocks(g, w.box, /*wholePixels=*/true);
-    drawSeasonLines(g, state, w.box);
-    drawSeasonLabels(g, state, w.tab, w.box, w.shape);
-    drawPlotBoxOutline(g, w.box);
-    drawMonthTicks(g, w.box, TickLength);
-    drawSolAxisTitle(g, w.box);
+    const SeasonMarks seasons{state, w.tab, w.shape};
+    drawSolAxis(g, w.box, &seasons);
     w.pixelsPerUnit = drawDistanceAxis(g, w.box, w.shape);
     drawDistanceCurve(g, w.box, state.rDistance, w.pixelsPerUnit, DistanceColor);
     drawOrbitLegend(g, state, w.tab, w.box, w.box.top + 20);

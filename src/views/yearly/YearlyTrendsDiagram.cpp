@@ -24,13 +24,9 @@ void drawSolAxisFrame(GraphicsContext& g, const SimulationState& state,
     w.curveColors[1] = Latitude1Color;
     w.curveColors[2] = Latitude2Color;
 
-    drawMonthBlocks(g, w.box, /*wholePixels=*/true);
-    drawSeasonLines(g, state, w.box);
     showLatitudeControls(options, true);
-    drawSeasonLabels(g, state, w.tab, w.box, w.shape);
-    drawPlotBoxOutline(g, w.box);
-    drawMonthTicks(g, w.box, TickLength);
-    drawSolAxisTitle(g, w.box);
+    const SeasonMarks seasons{state, w.tab, w.shape};
+    drawSolAxis(g, w.box, &seasons);
 
     g.setTextSize(16);
     g.setForeColor(Latitude1Color);
