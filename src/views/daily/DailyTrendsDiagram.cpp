@@ -2,6 +2,7 @@
 
 #include "model/NumberFormat.h"
 #include "views/daily/DailyTrendsViewSteps.h"
+#include "views/shared/PlanetOnOrbit.h"
 #include "views/shared/ValuePanel.h"
 
 #include <cmath>
@@ -100,11 +101,10 @@ void drawSkyCircle(GraphicsContext& g, const SimulationState& state, const Daily
 
 void placePlanet(SimulationState& state, int tab, int sol, DailyTrendsWorkingValues& w)
 {
-    state.CalculateOrbitalParameters(tab, 1000.0);
-    w.orbitAngle = orbitAngle(sol, state.Pi);
-    w.xPlanet = state.MajorEllipticalAxis[size_t(tab)] * std::cos(w.orbitAngle);
-    w.yPlanet = state.MinorEllipticalAxis[size_t(tab)] * std::sin(w.orbitAngle);
-    state.CalculateDeclination(tab, w.xPlanet, w.yPlanet);
+    const PlanetOnOrbit p = placePlanetOnOrbit(state, tab, sol, 1000);
+    w.orbitAngle = p.orbitAngle;
+    w.xPlanet = p.x;
+    w.yPlanet = p.y;
 }
 
 void DrawDailyTrendsDiagram(GraphicsContext& g, SimulationState& state,

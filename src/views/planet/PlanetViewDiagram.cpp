@@ -3,6 +3,7 @@
 #include "model/NumberFormat.h"
 #include "views/planet/LatitudeQuantities.h"
 #include "views/planet/PlanetViewSteps.h"
+#include "views/shared/PlanetOnOrbit.h"
 #include "views/shared/ValuePanel.h"
 
 #include <cmath>
@@ -17,13 +18,11 @@ constexpr Rgb White{255, 255, 255};
 // orbit and declination models on the way.
 void placePlanet(SimulationState& state, const PlanetViewOptions& options, PlanetWorkingValues& w)
 {
-    const int tab = options.tab;
-    state.UpdateVariableOutput(tab, LatitudeVariable, options.latitudeStep);
-    state.CalculateOrbitalParameters(tab, 1000);
-    w.orbitAngle = orbitAngle(options.sol, state.Pi);
-    w.xPlanet = state.MajorEllipticalAxis[size_t(tab)] * std::cos(w.orbitAngle);
-    w.yPlanet = state.MinorEllipticalAxis[size_t(tab)] * std::sin(w.orbitAngle);
-    state.CalculateDeclination(tab, w.xPlanet, w.yPlanet);
+    state.UpdateVariableOutput(options.tab, LatitudeVariable, options.latitudeStep);
+    const PlanetOnOrbit p = placePlanetOnOrbit(state, options.tab, options.sol, 1000);
+    w.orbitAngle = p.orbitAngle;
+    w.xPlanet = p.x;
+    w.yPlanet = p.y;
 }
 
 void drawValueTexts(GraphicsContext& g, const SimulationState& state,
