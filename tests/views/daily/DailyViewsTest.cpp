@@ -174,6 +174,7 @@ TEST_F(DailyDiagramTest, MapViewCompassGridAndPath)
                 letters.push_back(c.text);
         EXPECT_EQ(letters, row.letters) << row.why;
         EXPECT_TRUE(g.findText("Looking down from zenith.")) << row.why;
+        ASSERT_TRUE(g.findText("Use to navigate by sun and shadow.")) << row.why;
         EXPECT_EQ(g.findText("Use to navigate by sun and shadow.")->coords, (std::vector<double>{440, 50}));
         EXPECT_EQ(callsOf(g, DrawCall::Line, White).size(), 2u + 8u * 360u + 17u) << row.why;
         EXPECT_EQ(callsOf(g, DrawCall::Line, Black).size(), 360u) << row.why;

@@ -61,6 +61,7 @@ TEST_F(OrbitDiagramTest, DeclinationIsMagentaOnlyBesideTheSideViewsCircles)
         const std::optional<DrawCall> dec = g.findText("Dec = -23.07" + Deg);
         ASSERT_TRUE(dec);
         EXPECT_EQ(dec->color, c.color) << c.special << " " << c.view;
+        ASSERT_TRUE(g.findText("Lat = 45.0" + Deg + "N"));
         EXPECT_EQ(g.findText("Lat = 45.0" + Deg + "N")->color, White);
     }
 }

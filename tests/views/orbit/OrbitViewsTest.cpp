@@ -423,6 +423,7 @@ TEST_F(OrbitDiagramTest, SideViewDeclinationCircleLabelAndLegend)
     const std::optional<DrawCall> declination = g.findText("23.5" + Deg + "N");
     ASSERT_TRUE(declination);
     EXPECT_EQ(declination->color, Magenta);
+    ASSERT_TRUE(g.findText("0" + Deg));
     EXPECT_EQ(g.findText("0" + Deg)->color, (Rgb{0, 0, 255}));
     const std::optional<DrawCall> legend = g.findText("Blue line represents the Equator (0" + Deg + ").");
     ASSERT_TRUE(legend);

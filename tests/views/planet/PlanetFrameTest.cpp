@@ -99,6 +99,7 @@ TEST_F(PlanetViewTest, PenOfAHundredthOfTheRadiusAndTheOutlineOnTheUntruncatedHa
     const DrawCall outline = onlyCall(g, DrawCall::Oval, Black);
     EXPECT_EQ(outline.coords, (std::vector<double>{701 / 2.0 - 215, 687 / 2.0 - 215, 431, 431}));
     // The title centres on the untruncated half as well.
+    ASSERT_TRUE(g.findText("Hours of Daylight"));
     EXPECT_EQ(g.findText("Hours of Daylight")->coords, (std::vector<double>{701 / 2.0 - 80, 30}));
 }
 

@@ -295,7 +295,7 @@ TEST_F(PlanetViewTest, AbovePoleLabelsNameTheSeenHemisphereAndPointCirclesAreLef
     setLatitude(-90);
     const RecordingContext g = draw(700, 687);
     EXPECT_TRUE(g.findText("0.0" + Deg + "S"));  // the tropic on the equator
-    EXPECT_TRUE(g.findText("90.0" + Deg + "S")); // the polar circle at the pole
+    ASSERT_TRUE(g.findText("90.0" + Deg + "S")); // the polar circle at the pole
     EXPECT_TRUE(g.findText("90.0" + Deg + "S")->color == PolarBlue);
     EXPECT_EQ(callsOf(g, DrawCall::Line, PolarBlue).size(), 13u);
     // The polar circle and the selected latitude at the pole have no size.
