@@ -102,6 +102,29 @@ inline std::string describeColor(QColor c)
         + std::to_string(c.blue());
 }
 
+// A place on a render and the colour that belongs there.
+struct Probe {
+    const char* what;
+    double x;
+    double y;
+    Rgb color;
+};
+
+// How a probe's colour is looked for around its place: mostlyOf, or a
+// caller's colorWithinAPixel with its tolerance.
+using ProbeMatch = bool (*)(const QImage&, double, double, Rgb);
+
+// Every probe's colour is at its place; a miss names the probe and the
+// colour found there, after `where`.
+inline void expectProbes(const QImage& image, const std::vector<Probe>& probes, ProbeMatch match = mostlyOf,
+                         const std::string& where = {})
+{
+    for (const Probe& p : probes)
+        EXPECT_TRUE(match(image, p.x, p.y, p.color))
+            << where << p.what << " at " << p.x << "," << p.y << " is "
+            << describeColor(image.pixelColor(int(p.x), int(p.y)));
+}
+
 // The corners of the parameter space that every diagram is swept over.
 struct Corner {
     double obliquity;
