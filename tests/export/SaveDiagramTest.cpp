@@ -146,7 +146,7 @@ TEST_P(SaveDiagramTest, PictureShowsTheTabsDiagramAtItsDesignSizeInAnyWindow)
         const QImage& picture = written.front();
         EXPECT_EQ(picture.size(), QSize(800, 700));
         expectProbes(picture, c.probes, mostlyOf,
-                     "in a " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + " window: ");
+                     "in a " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + " window");
     }
     EXPECT_EQ(canvasSizes.size(), 3u); // the window really was resized
     window->hide();

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,6 +53,22 @@ inline void expectGroundFirst(const RecordingContext& g, Rgb ground)
     EXPECT_EQ(first.kind, DrawCall::FilledRect);
     EXPECT_EQ(first.coords, (std::vector<double>{0, 0, double(g.width()), double(g.height())}));
     EXPECT_EQ(first.color, ground);
+}
+
+// The text is drawn at (x, y) in its colour, in Helvetica at its size; a
+// miss names the text after `where`.
+inline void expectTextAt(const RecordingContext& g, const std::string& text, double x, double y, Rgb color,
+                         int size = 16, const std::string& where = {})
+{
+    const std::string what = where.empty() ? text : where + ": " + text;
+    const std::optional<DrawCall> call = g.findText(text);
+    ASSERT_TRUE(call) << "missing text: " << what;
+    ASSERT_EQ(call->coords.size(), 2u) << what;
+    EXPECT_EQ(call->coords[0], x) << what;
+    EXPECT_EQ(call->coords[1], y) << what;
+    EXPECT_EQ(call->color, color) << what;
+    EXPECT_EQ(call->font, "Helvetica") << what;
+    EXPECT_EQ(call->textSize, size) << what;
 }
 
 // A real render, as the export picture is made: premultiplied ARGB32, filled
@@ -121,7 +138,7 @@ inline void expectProbes(const QImage& image, const std::vector<Probe>& probes, 
 {
     for (const Probe& p : probes)
         EXPECT_TRUE(match(image, p.x, p.y, p.color))
-            << where << p.what << " at " << p.x << "," << p.y << " is "
+            << where << (where.empty() ? "" : ": ") << p.what << " at " << p.x << "," << p.y << " is "
             << describeColor(image.pixelColor(int(p.x), int(p.y)));
 }
 

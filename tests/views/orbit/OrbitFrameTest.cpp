@@ -10,17 +10,6 @@ namespace {
 
 const std::string Deg = DegreeSign;
 
-void expectTextAt(const RecordingContext& g, const std::string& text, double x, double y,
-                  Rgb color)
-{
-    const std::optional<DrawCall> call = g.findText(text);
-    ASSERT_TRUE(call) << "missing text: " << text;
-    EXPECT_EQ(call->coords, (std::vector<double>{x, y})) << text;
-    EXPECT_EQ(call->color, color) << text;
-    EXPECT_EQ(call->font, "Helvetica") << text;
-    EXPECT_EQ(call->textSize, 16) << text;
-}
-
 TEST_F(OrbitDiagramTest, BlackGroundAndValueTextsAtTheStart)
 {
     const RecordingContext g = draw();
