@@ -43,6 +43,10 @@ inline int indexOf(const RecordingContext& g, DrawCall::Kind kind, Rgb color)
 
 inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Magenta{255, 0, 255};
+inline constexpr Rgb Grey{100, 100, 100};
 
 // The first call fills the whole context with the ground colour, so
 // nothing of an earlier paint shows through.

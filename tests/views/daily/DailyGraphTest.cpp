@@ -10,9 +10,8 @@
 namespace orbilux {
 namespace {
 
-constexpr Rgb Magenta{255, 0, 255};
-constexpr Rgb DotBlue{0, 0, 255};
-constexpr Rgb DotRed{255, 0, 0};
+constexpr Rgb DotBlue = Blue;
+constexpr Rgb DotRed = Red;
 
 class DailyGraphTest : public DailyDiagramTest {
 protected:

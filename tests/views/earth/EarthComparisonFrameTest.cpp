@@ -10,7 +10,6 @@
 namespace orbilux {
 namespace {
 
-constexpr Rgb Grey{100, 100, 100};
 
 struct TextAt {
     std::string text;

@@ -387,9 +387,8 @@ TEST_F(OrbitDiagramTest, SideViewArcLeavingTheDiscBeforeItsLabelPointDrawsNoLabe
     options.showSpecialLatitudes = true;
     setPrecession(0);
     const RecordingContext g = draw();
-    EXPECT_GT(callsOf(g, DrawCall::Line, {0, 0, 255}).size(), 100u);
-    const Rgb blue{0, 0, 255};
-    EXPECT_TRUE(callsOf(g, DrawCall::Text, blue).empty());
+    EXPECT_GT(callsOf(g, DrawCall::Line, Blue).size(), 100u);
+    EXPECT_TRUE(callsOf(g, DrawCall::Text, Blue).empty());
 }
 
 TEST_F(OrbitDiagramTest, SideViewPerpendicularIsDrawnAgainAroundATiltedAxis)
@@ -412,7 +411,7 @@ TEST_F(OrbitDiagramTest, SideViewDeclinationCircleLabelAndLegend)
     ASSERT_TRUE(declination);
     EXPECT_EQ(declination->color, Magenta);
     ASSERT_TRUE(g.findText("0" + Deg));
-    EXPECT_EQ(g.findText("0" + Deg)->color, (Rgb{0, 0, 255}));
+    EXPECT_EQ(g.findText("0" + Deg)->color, Blue);
     const std::optional<DrawCall> legend = g.findText("Blue line represents the Equator (0" + Deg + ").");
     ASSERT_TRUE(legend);
     EXPECT_EQ(legend->coords, (std::vector<double>{380, 525}));

@@ -12,7 +12,6 @@ namespace {
 
 const std::string Deg = DegreeSign;
 constexpr Rgb Beam{240, 240, 0};
-constexpr Rgb Magenta{255, 0, 255};
 constexpr Rgb Green{0, 200, 0};
 constexpr Rgb Orange{255, 120, 0};
 constexpr Rgb PolarBlue{150, 150, 255};
