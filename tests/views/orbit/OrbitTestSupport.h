@@ -15,11 +15,7 @@ namespace orbilux {
 // options as its controls start.
 class OrbitDiagramTest : public testing::Test {
 protected:
-    OrbitDiagramTest()
-    {
-        state.setStartingParameters();
-        state.setAngleConstants();
-    }
+    OrbitDiagramTest() : state(openedState()) {}
 
     RecordingContext draw(int width = 800, int height = 685)
     {

@@ -29,10 +29,7 @@ std::vector<double> valueTickYs(const RecordingContext& g, double left)
 TEST_F(YearlyDiagramTest, SolAxisFrameOnTheExportPicture)
 {
     const RecordingContext g = draw(800, 700, HoursOfDaylightMode);
-    const auto ground = g.calls().at(0);
-    EXPECT_EQ(ground.kind, DrawCall::FilledRect);
-    EXPECT_EQ(ground.color, White);
-    EXPECT_EQ(ground.coords, (std::vector<double>{0, 0, 800, 700}));
+    expectGroundFirst(g, White);
 
     std::vector<double> blockLefts;
     for (const DrawCall& c : callsOf(g, DrawCall::FilledRect, MonthBlockColor))
