@@ -21,12 +21,7 @@ TEST_F(PlanetViewTest, WhiteGroundValueTextsAndTheTitleLast)
                                  "Dis = 0.983 AU"};
     double y = 30;
     for (const std::string& text : texts) {
-        const std::optional<DrawCall> call = g.findText(text);
-        ASSERT_TRUE(call) << "missing text: " << text;
-        EXPECT_EQ(call->coords, (std::vector<double>{10, y})) << text;
-        EXPECT_EQ(call->color, Grey) << text;
-        EXPECT_EQ(call->font, "Helvetica") << text;
-        EXPECT_EQ(call->textSize, 16) << text;
+        expectTextAt(g, text, 10, y, Grey);
         y += 20;
     }
 

@@ -69,13 +69,8 @@ TEST_F(YearlyDiagramTest, SolAxisFrameOnTheExportPicture)
         {"0", 55, 600, Black, 14},
         {"24", 55, 75, Black, 14},
     };
-    for (const Placed& p : texts) {
-        const auto t = g.findText(p.text);
-        ASSERT_TRUE(t) << p.text;
-        EXPECT_EQ(t->coords, (std::vector<double>{p.x, p.y})) << p.text;
-        EXPECT_EQ(t->color, p.color) << p.text;
-        EXPECT_EQ(t->textSize, p.size) << p.text;
-    }
+    for (const Placed& p : texts)
+        expectTextAt(g, p.text, p.x, p.y, p.color, p.size);
     EXPECT_EQ(valueTickYs(g, 80), (std::vector<double>{595, 463, 332, 201, 70}));
     const auto axisTitle = g.findText("Hours of Daylight");
     ASSERT_TRUE(axisTitle);
