@@ -8,9 +8,7 @@ namespace {
 // largest, the heaviest case of each view.
 void BM_DailyTrendsDiagram(benchmark::State& bench, int view)
 {
-    orbilux::SimulationState state;
-    state.setStartingParameters();
-    state.setAngleConstants();
+    orbilux::SimulationState state = orbilux::openedState();
     orbilux::DailyTrendsOptions options;
     options.sol = 172;
     options.viewMode = view;

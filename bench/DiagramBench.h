@@ -3,6 +3,7 @@
 // One repaint of a diagram per iteration, into a picture of the canvas's
 // design size, as the canvas paints it.
 
+#include "model/SimulationState.h"
 #include "toolkit/PainterContext.h"
 
 #include <QImage>
@@ -10,6 +11,15 @@
 #include <benchmark/benchmark.h>
 
 namespace orbilux {
+
+// The state as the main window leaves it after opening.
+inline SimulationState openedState()
+{
+    SimulationState state;
+    state.setStartingParameters();
+    state.setAngleConstants();
+    return state;
+}
 
 template <typename Draw>
 void benchRepaints(benchmark::State& bench, int width, int height, Draw draw)

@@ -7,9 +7,7 @@ namespace {
 // values, for each of the nine graphs; the range graphs are the heaviest.
 void BM_EarthComparisonDiagram(benchmark::State& bench)
 {
-    orbilux::SimulationState state;
-    state.setStartingParameters();
-    state.setAngleConstants();
+    orbilux::SimulationState state = orbilux::openedState();
     orbilux::EarthComparisonOptions options;
     options.mode = int(bench.range(0));
 

@@ -7,9 +7,7 @@ namespace {
 // layer on (both display options checked): the heaviest case of each view.
 void BM_PlanetOrbitDiagram(benchmark::State& bench, int view)
 {
-    orbilux::SimulationState state;
-    state.setStartingParameters();
-    state.setAngleConstants();
+    orbilux::SimulationState state = orbilux::openedState();
     orbilux::PlanetOrbitOptions options;
     options.sol = 172;
     options.viewMode = view;

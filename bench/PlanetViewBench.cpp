@@ -7,9 +7,7 @@ namespace {
 // with both display options on: the heaviest case of each mode and viewpoint.
 void BM_PlanetViewDiagram(benchmark::State& bench, int mode, int viewpoint)
 {
-    orbilux::SimulationState state;
-    state.setStartingParameters();
-    state.setAngleConstants();
+    orbilux::SimulationState state = orbilux::openedState();
     orbilux::PlanetViewOptions options;
     options.sol = 172;
     options.mode = mode;

@@ -7,9 +7,7 @@ namespace {
 // values; the range graphs evaluate a quantity at 181 latitudes on 365 sols.
 void BM_YearlyTrendsDiagram(benchmark::State& bench, int mode)
 {
-    orbilux::SimulationState state;
-    state.setStartingParameters();
-    state.setAngleConstants();
+    orbilux::SimulationState state = orbilux::openedState();
     orbilux::YearlyTrendsOptions options;
     options.mode = mode;
 

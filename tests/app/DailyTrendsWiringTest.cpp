@@ -3,7 +3,6 @@
 #include "ShellFixture.h"
 
 #include "toolkit/Canvas.h"
-#include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 
 #include <QCheckBox>
@@ -28,12 +27,7 @@ protected:
     QComboBox* popup() { return c().find<QComboBox>("ViewDeclinationCirclePopupMenu"); }
     QCheckBox* grid() { return c().find<QCheckBox>("DirectionCheckBox"); }
 
-    RecordingContext paint()
-    {
-        RecordingContext g(700, 685);
-        window->handlers().paint("DailyTrendsCanvas_Paint", g);
-        return g;
-    }
+    RecordingContext paint() { return paintCanvas("DailyTrendsCanvas_Paint", 700, 685); }
 };
 
 TEST_F(DailyTrendsWiring, StartsWithTheLayoutsCaptionAndEveryControlShown)

@@ -1,6 +1,5 @@
 #include "ShellFixture.h"
 
-#include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 
 #include <QApplication>
@@ -16,12 +15,7 @@ class DiagramWiring : public testing::Test, protected ShellFixture {
 protected:
     void SetUp() override { build(); }
 
-    RecordingContext paintOrbit()
-    {
-        RecordingContext g(800, 685);
-        window->handlers().paint("PlanetOrbitCanvas_Paint", g);
-        return g;
-    }
+    RecordingContext paintOrbit() { return paintCanvas("PlanetOrbitCanvas_Paint", 800, 685); }
 };
 
 // The orbit canvas draws from the tab's controls as they stand at paint time.

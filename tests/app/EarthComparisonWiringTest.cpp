@@ -1,6 +1,5 @@
 #include "ShellFixture.h"
 
-#include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 #include "views/earth/EarthComparisonHandlers.h"
 
@@ -19,12 +18,7 @@ class EarthComparisonWiring : public testing::Test, protected ShellFixture {
 protected:
     void SetUp() override { build(); }
 
-    RecordingContext paint()
-    {
-        RecordingContext g(700, 685);
-        window->handlers().paint("EarthComparisonCanvas_Paint", g);
-        return g;
-    }
+    RecordingContext paint() { return paintCanvas("EarthComparisonCanvas_Paint", 700, 685); }
 
     bool rowHidden(bool hidden)
     {

@@ -1,7 +1,6 @@
 #include "ShellFixture.h"
 
 #include "toolkit/Canvas.h"
-#include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 
 #include <QApplication>
@@ -14,32 +13,25 @@ namespace {
 class PageWiring : public testing::Test, protected ShellFixture {
 protected:
     void SetUp() override { build(); }
-
-    RecordingContext paint(const char* handler, int width, int height)
-    {
-        RecordingContext g(width, height);
-        window->handlers().paint(handler, g);
-        return g;
-    }
 };
 
 // The page follows the popup, and the layout the canvas's own height, not
 // the size of the context it is painted on.
 TEST_F(PageWiring, OverviewCanvasDrawsThePageItsPopupChoosesLaidOutForItsOwnHeight)
 {
-    EXPECT_TRUE(paint("IntroductionCanvas_Paint", 962, 561).findText("The Orbilux").has_value());
+    EXPECT_TRUE(paintCanvas("IntroductionCanvas_Paint", 962, 561).findText("The Orbilux").has_value());
     window->controls().find<QComboBox>("IntroductionPopupMenu")->setCurrentIndex(1);
-    const RecordingContext assumptions = paint("IntroductionCanvas_Paint", 962, 561);
+    const RecordingContext assumptions = paintCanvas("IntroductionCanvas_Paint", 962, 561);
     ASSERT_TRUE(assumptions.findText("Assumptions and Limitations of Simulations").has_value());
 
     window->show();
     window->setContentHeight(700); // the canvas shrinks to 505: the short layout
     QApplication::processEvents();
     ASSERT_EQ(window->controls().find<Canvas>("IntroductionCanvas")->height(), 505);
-    EXPECT_EQ(paint("IntroductionCanvas_Paint", 962, 561).callsOfKind(DrawCall::Text).back().coords,
+    EXPECT_EQ(paintCanvas("IntroductionCanvas_Paint", 962, 561).callsOfKind(DrawCall::Text).back().coords,
               (std::vector<double>{40, 470}));
     ASSERT_EQ(window->controls().find<Canvas>("AboutCanvas")->height(), 634);
-    EXPECT_EQ(paint("AboutCanvas_Paint", 984, 690).callsOfKind(DrawCall::Text).back().coords,
+    EXPECT_EQ(paintCanvas("AboutCanvas_Paint", 984, 690).callsOfKind(DrawCall::Text).back().coords,
               (std::vector<double>{20, 520}));
 }
 

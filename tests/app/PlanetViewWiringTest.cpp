@@ -1,7 +1,6 @@
 #include "ShellFixture.h"
 
 #include "model/NumberFormat.h"
-#include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 
 #include <QCheckBox>
@@ -18,12 +17,7 @@ class PlanetViewWiring : public testing::Test, protected ShellFixture {
 protected:
     void SetUp() override { build(); }
 
-    RecordingContext paint()
-    {
-        RecordingContext g(700, 685);
-        window->handlers().paint("PlanetViewCanvas_Paint", g);
-        return g;
-    }
+    RecordingContext paint() { return paintCanvas("PlanetViewCanvas_Paint", 700, 685); }
 };
 
 // The canvas draws from the tab's controls as they stand at paint time.

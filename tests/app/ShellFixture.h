@@ -2,6 +2,7 @@
 
 #include "app/OrbiluxWindow.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/RecordingContext.h"
 #include "toolkit/TabPanel.h"
 
 #include <QApplication>
@@ -43,6 +44,14 @@ struct ShellFixture {
             });
         window = std::make_unique<OrbiluxWindow>(std::move(services));
         window->Event_Open();
+    }
+
+    // What a canvas's paint handler draws on a recording of the given size.
+    RecordingContext paintCanvas(const char* paintHandler, int width, int height)
+    {
+        RecordingContext g(width, height);
+        window->handlers().paint(paintHandler, g);
+        return g;
     }
 
     // With the tab shown, raises each handler in turn and lets the events run:

@@ -34,12 +34,6 @@ const std::string NotSaved = "Picture was not saved\r\rIf using PC and image not
 
 enum class Outcome { Written, Cancelled, WriteFailed };
 
-struct Probe {
-    int x;
-    int y;
-    Rgb color;
-};
-
 struct TabCase {
     const char* why;
     int tab;
@@ -56,15 +50,18 @@ void PrintTo(const TabCase& c, std::ostream* os)
 const TabCase Tabs[] = {
     {"Overview has no diagram", OverviewTab, true, {}},
     {"Planet's Orbit: black ground, the star at the orbit's focus", PlanetOrbitTab, false,
-     {{5, 5, Black}, {795, 695, Black}, {403, 300, StarYellow}}},
+     {{"ground", 5, 5, Black}, {"ground", 795, 695, Black}, {"star", 403, 300, StarYellow}}},
     {"Planet View: white ground, the planet lit from the right at noon", PlanetViewTab, false,
-     {{5, 690, White}, {795, 5, White}, {575, 394, PlanetLit}, {225, 394, PlanetNight}}},
+     {{"ground", 5, 690, White}, {"ground", 795, 5, White}, {"lit side", 575, 394, PlanetLit},
+      {"night side", 225, 394, PlanetNight}}},
     {"Daily Trends: sky over ground in the circle, white beside it", DailyTrendsTab, false,
-     {{20, 350, White}, {250, 200, Sky}, {550, 500, Ground}}},
+     {{"ground beside the circle", 20, 350, White}, {"sky", 250, 200, Sky}, {"ground", 550, 500, Ground}}},
     {"Yearly Trends: white ground, January's block inside the plot box", YearlyTrendsTab, false,
-     {{20, 680, White}, {795, 5, White}, {100, 150, MonthBlockColor}, {60, 150, White}}},
+     {{"ground", 20, 680, White}, {"ground", 795, 5, White}, {"January block", 100, 150, MonthBlockColor},
+      {"left of the box", 60, 150, White}}},
     {"Earth Comparison: white ground, a month block inside the plot box", EarthComparisonTab, false,
-     {{20, 680, White}, {795, 5, White}, {100, 200, MonthBlockColor}, {60, 200, White}}},
+     {{"ground", 20, 680, White}, {"ground", 795, 5, White}, {"month block", 100, 200, MonthBlockColor},
+      {"left of the box", 60, 200, White}}},
     {"About has no diagram either", AboutTab, true, {}},
 };
 
@@ -148,11 +145,8 @@ TEST_P(SaveDiagramTest, PictureShowsTheTabsDiagramAtItsDesignSizeInAnyWindow)
             continue;
         const QImage& picture = written.front();
         EXPECT_EQ(picture.size(), QSize(800, 700));
-        for (const Probe& p : c.probes) {
-            EXPECT_TRUE(mostlyOf(picture, p.x, p.y, p.color))
-                << "at " << p.x << "," << p.y << " in a " << size.width() << "x" << size.height() << " window: "
-                << describeColor(picture.pixelColor(p.x, p.y));
-        }
+        expectProbes(picture, c.probes, mostlyOf,
+                     "in a " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + " window");
     }
     EXPECT_EQ(canvasSizes.size(), 3u); // the window really was resized
     window->hide();

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ inline int indexOf(const RecordingContext& g, DrawCall::Kind kind, Rgb color)
 
 inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Magenta{255, 0, 255};
+inline constexpr Rgb Grey{100, 100, 100};
 
 // The first call fills the whole context with the ground colour, so
 // nothing of an earlier paint shows through.
@@ -52,6 +57,22 @@ inline void expectGroundFirst(const RecordingContext& g, Rgb ground)
     EXPECT_EQ(first.kind, DrawCall::FilledRect);
     EXPECT_EQ(first.coords, (std::vector<double>{0, 0, double(g.width()), double(g.height())}));
     EXPECT_EQ(first.color, ground);
+}
+
+// The text is drawn at (x, y) in its colour, in Helvetica at its size; a
+// miss names the text after `where`.
+inline void expectTextAt(const RecordingContext& g, const std::string& text, double x, double y, Rgb color,
+                         int size = 16, const std::string& where = {})
+{
+    const std::string what = where.empty() ? text : where + ": " + text;
+    const std::optional<DrawCall> call = g.findText(text);
+    ASSERT_TRUE(call) << "missing text: " << what;
+    ASSERT_EQ(call->coords.size(), 2u) << what;
+    EXPECT_EQ(call->coords[0], x) << what;
+    EXPECT_EQ(call->coords[1], y) << what;
+    EXPECT_EQ(call->color, color) << what;
+    EXPECT_EQ(call->font, "Helvetica") << what;
+    EXPECT_EQ(call->textSize, size) << what;
 }
 
 // A real render, as the export picture is made: premultiplied ARGB32, filled
@@ -100,6 +121,29 @@ inline std::string describeColor(QColor c)
 {
     return std::to_string(c.red()) + "," + std::to_string(c.green()) + ","
         + std::to_string(c.blue());
+}
+
+// A place on a render and the colour that belongs there.
+struct Probe {
+    const char* what;
+    double x;
+    double y;
+    Rgb color;
+};
+
+// How a probe's colour is looked for around its place: mostlyOf, or a
+// caller's colorWithinAPixel with its tolerance.
+using ProbeMatch = bool (*)(const QImage&, double, double, Rgb);
+
+// Every probe's colour is at its place; a miss names the probe and the
+// colour found there, after `where`.
+inline void expectProbes(const QImage& image, const std::vector<Probe>& probes, ProbeMatch match = mostlyOf,
+                         const std::string& where = {})
+{
+    for (const Probe& p : probes)
+        EXPECT_TRUE(match(image, p.x, p.y, p.color))
+            << where << (where.empty() ? "" : ": ") << p.what << " at " << p.x << "," << p.y << " is "
+            << describeColor(image.pixelColor(int(p.x), int(p.y)));
 }
 
 // The corners of the parameter space that every diagram is swept over.

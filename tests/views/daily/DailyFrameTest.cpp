@@ -20,14 +20,8 @@ TEST_F(DailyDiagramTest, WhiteGroundAndParameterPanelAtTheStart)
         {"Sol = 1", 25}, {"Dec = -23.07" + Deg, 45}, {"Lat = 45.0" + Deg + "N", 65}, {"Obl = 23.5" + Deg, 85},
         {"Ecc = 0.017", 105}, {"Pre = 256" + Deg, 125}, {"Dis = 0.983 AU", 145},
     };
-    for (const auto& [text, y] : lines) {
-        const std::optional<DrawCall> call = g.findText(text);
-        ASSERT_TRUE(call) << "missing text: " << text;
-        EXPECT_EQ(call->coords, (std::vector<double>{10, y})) << text;
-        EXPECT_EQ(call->color, PanelGrey) << text;
-        EXPECT_EQ(call->font, "Helvetica") << text;
-        EXPECT_EQ(call->textSize, 16) << text;
-    }
+    for (const auto& [text, y] : lines)
+        expectTextAt(g, text, 10, y, PanelGrey);
     EXPECT_EQ(state.DateOut, "1");
     EXPECT_EQ(state.MajorEllipticalAxis[DailyTrendsTab], 1000);
 }

@@ -10,9 +10,8 @@
 namespace orbilux {
 namespace {
 
-constexpr Rgb Magenta{255, 0, 255};
-constexpr Rgb DotBlue{0, 0, 255};
-constexpr Rgb DotRed{255, 0, 0};
+constexpr Rgb DotBlue = Blue;
+constexpr Rgb DotRed = Red;
 
 class DailyGraphTest : public DailyDiagramTest {
 protected:
@@ -28,21 +27,14 @@ TEST_F(DailyGraphTest, TitleTicksAndTextsOnTheCanvasAndOnThePicture)
     for (const Case c : {Case{700, 685, 550}, Case{800, 700, 650}}) {
         const RecordingContext g = draw(c.width, c.height);
         const SolAxisBox box = solAxisBox(c.width, c.height);
-        const auto title = g.findText("Daily Solar Declination");
-        ASSERT_TRUE(title) << c.width;
-        EXPECT_EQ(title->coords, (std::vector<double>{c.width / 2.0 - 100, box.top - 30})) << c.width;
-        EXPECT_EQ(title->textSize, 24);
-        EXPECT_EQ(title->color, Black);
+        const std::string size = std::to_string(c.width);
+        expectTextAt(g, "Daily Solar Declination", c.width / 2.0 - 100, box.top - 30, Black, 24, size);
 
         const std::string texts[] = {"Sol = 1", "Dec = -23.07" + std::string(DegreeSign),
                                      "Obl = 23.5" + std::string(DegreeSign), "Ecc = 0.017",
                                      "Pre = 256" + std::string(DegreeSign)};
-        for (int i = 0; i < 5; ++i) {
-            const auto text = g.findText(texts[i]);
-            ASSERT_TRUE(text) << texts[i];
-            EXPECT_EQ(text->coords, (std::vector<double>{c.textX, box.top + 30 + 20 * i})) << texts[i];
-            EXPECT_EQ(text->color, PanelGrey);
-        }
+        for (int i = 0; i < 5; ++i)
+            expectTextAt(g, texts[i], c.textX, box.top + 30 + 20 * i, PanelGrey, 16, size);
         EXPECT_FALSE(g.findText("Lat = 45.0" + std::string(DegreeSign) + "N")) << "no latitude, no distance";
 
         const auto title2 = g.findText("Declination (Degrees)");

@@ -6,20 +6,6 @@
 namespace orbilux {
 namespace {
 
-struct Probe {
-    const char* what;
-    double x, y;
-    Rgb color;
-};
-
-void expectProbes(const QImage& image, const std::vector<Probe>& probes, const char* view)
-{
-    for (const Probe& p : probes)
-        EXPECT_TRUE(mostlyOf(image, p.x, p.y, p.color))
-            << view << ": " << p.what << " at " << p.x << "," << p.y << " is "
-            << describeColor(image.pixelColor(int(p.x), int(p.y)));
-}
-
 class DailyRenderTest : public DailyDiagramTest {
 protected:
     QImage render()
@@ -42,7 +28,7 @@ TEST_F(DailyRenderTest, SideViewsSkyGroundAndSuns)
                   {"ground", 550, 500, Ground},
                   {"noon sun", ns.noonSide[6].at.x + 1, ns.noonSide[6].at.y + 1, SunUp},
                   {"midnight sun", ns.midnightSide[6].at.x + 1, ns.midnightSide[6].at.y + 1, NorthSouthGrey}},
-                 "north/south");
+                 mostlyOf, "north/south");
 
     options.viewMode = EastWestView;
     const QImage eastWest = render();
@@ -52,7 +38,7 @@ TEST_F(DailyRenderTest, SideViewsSkyGroundAndSuns)
                   {"ground", 400, 560, Ground},
                   {"noon sun", ew.suns[18].at.x + 1, ew.suns[18].at.y + 1, SunUp},
                   {"midnight sun", ew.suns[6].at.x + 1, ew.suns[6].at.y + 1, EastWestGrey}},
-                 "east/west");
+                 mostlyOf, "east/west");
 }
 
 TEST_F(DailyRenderTest, MapViewDiscAndSuns)
@@ -69,7 +55,7 @@ TEST_F(DailyRenderTest, MapViewDiscAndSuns)
                   {"horizon disc", 250, 500, MapGreen},
                   {"noon sun in the south", noon.x + 1, noon.y + 1, SunUp},
                   {"midnight sun in the north", midnight.x + 1, midnight.y + 1, EastWestGrey}},
-                 "map");
+                 mostlyOf, "map");
 }
 
 TEST_F(DailyRenderTest, GraphBlocksAndGround)
@@ -82,7 +68,7 @@ TEST_F(DailyRenderTest, GraphBlocksAndGround)
                   {"January block", box.solX(16), 560, MonthBlockColor},
                   {"February, white", box.solX(46), 560, White},
                   {"December, white", box.solX(350), 560, White}},
-                 "graph");
+                 mostlyOf, "graph");
 }
 
 } // namespace

@@ -49,13 +49,13 @@ inline DailyTrendsWorkingValues canvasValues(int width = 700, int height = 685)
 inline constexpr Rgb SunUp{255, 200, 0};
 inline constexpr Rgb NorthSouthGrey{160, 160, 160};
 inline constexpr Rgb EastWestGrey{200, 200, 200};
-inline constexpr Rgb PanelGrey{100, 100, 100};
+inline constexpr Rgb PanelGrey = Grey;
 inline constexpr Rgb Sky{245, 245, 255};
 inline constexpr Rgb Ground{245, 225, 200};
 inline constexpr Rgb DailyHorizonGreen{0, 200, 0};
 inline constexpr Rgb ZenithGrey{180, 180, 180};
 inline constexpr Rgb MapGreen{140, 240, 140};
-inline constexpr Rgb RimBlue{0, 0, 255};
-inline constexpr Rgb RimRed{255, 0, 0};
+inline constexpr Rgb RimBlue = Blue;
+inline constexpr Rgb RimRed = Red;
 
 } // namespace orbilux

@@ -17,14 +17,6 @@ std::vector<DrawCall> sunDiscs(const RecordingContext& g, std::initializer_list<
     return out;
 }
 
-void expectTextAt(const RecordingContext& g, const std::string& text, double x, double y, const char* why)
-{
-    const std::optional<DrawCall> call = g.findText(text);
-    ASSERT_TRUE(call) << why << ": missing " << text;
-    EXPECT_NEAR(call->coords[0], x, 1e-9) << why << ": " << text;
-    EXPECT_NEAR(call->coords[1], y, 1e-9) << why << ": " << text;
-}
-
 TEST_F(DailyDiagramTest, SideViewLegendsAndHorizonNames)
 {
     struct Row {
@@ -49,11 +41,11 @@ TEST_F(DailyDiagramTest, SideViewLegendsAndHorizonNames)
         options.viewMode = row.view;
         setLatitude(row.latitude);
         const RecordingContext g = draw();
-        expectTextAt(g, row.first, 480, 30, row.why);
-        expectTextAt(g, row.second, 500, 50, row.why);
+        expectTextAt(g, row.first, 480, 30, PanelGrey, 16, row.why);
+        expectTextAt(g, row.second, 500, 50, PanelGrey, 16, row.why);
         expectTextAt(g, "Green is the horizon, light blue is sky above horizon, and brown is below horizon.", 20,
-                     670, row.why);
-        expectTextAt(g, "Z", 344, 342 - r - 12, row.why);
+                     670, PanelGrey, 16, row.why);
+        expectTextAt(g, "Z", 344, 342 - r - 12, PanelGrey, 16, row.why);
         const std::vector<std::string> texts = g.texts();
         const auto z = std::find(texts.begin(), texts.end(), "Z");
         ASSERT_GE(z - texts.begin(), 2) << row.why;
@@ -110,16 +102,16 @@ TEST_F(DailyDiagramTest, NorthSouthSunsAndTheirHourLabels)
         EXPECT_EQ(discs[13].coords[0], suns.midnightSide[6].at.x - 3.5) << row.why;
 
         const PointD seven = suns.noonSide[1].at;
-        expectTextAt(g, "17", seven.x - row.p, seven.y - 0.75 * row.q, row.why);
-        expectTextAt(g, "7", seven.x + row.p, seven.y + 1.5 * row.q, row.why);
+        expectTextAt(g, "17", seven.x - row.p, seven.y - 0.75 * row.q, Black, 16, row.why);
+        expectTextAt(g, "7", seven.x + row.p, seven.y + 1.5 * row.q, Black, 16, row.why);
         const PointD three = suns.midnightSide[3].at;
-        expectTextAt(g, "21", three.x - row.p, three.y - 0.75 * row.q, row.why);
-        expectTextAt(g, "3", three.x + row.p, three.y + 1.5 * row.q, row.why);
+        expectTextAt(g, "21", three.x - row.p, three.y - 0.75 * row.q, Black, 16, row.why);
+        expectTextAt(g, "3", three.x + row.p, three.y + 1.5 * row.q, Black, 16, row.why);
         const PointD noon = suns.noonSide[6].at;
         const PointD midnight = suns.midnightSide[6].at;
         const double side = row.latitude >= 0 ? 1 : -1;
-        expectTextAt(g, "12", noon.x + side * row.q, noon.y - row.p, row.why);
-        expectTextAt(g, "0", midnight.x - side * row.q, midnight.y + 1.5 * row.p, row.why);
+        expectTextAt(g, "12", noon.x + side * row.q, noon.y - row.p, Black, 16, row.why);
+        expectTextAt(g, "0", midnight.x - side * row.q, midnight.y + 1.5 * row.p, Black, 16, row.why);
         EXPECT_EQ(callsOf(g, DrawCall::Text, Black).size(), 24u) << row.why << ": one label an hour";
     }
 }
@@ -139,7 +131,7 @@ TEST_F(DailyDiagramTest, EastWestHourLabelsBesideTheirSuns)
                         {"7", 23, -3, -10}};
     for (const Row& r : rows) {
         const PointD at = suns.suns[size_t(r.k)].at;
-        expectTextAt(g, r.text, at.x + r.dx, at.y + r.dy, r.text);
+        expectTextAt(g, r.text, at.x + r.dx, at.y + r.dy, Black, 16, r.text);
     }
     // Each sun is followed by its own label.
     const auto& calls = g.calls();
@@ -174,6 +166,7 @@ TEST_F(DailyDiagramTest, MapViewCompassGridAndPath)
                 letters.push_back(c.text);
         EXPECT_EQ(letters, row.letters) << row.why;
         EXPECT_TRUE(g.findText("Looking down from zenith.")) << row.why;
+        ASSERT_TRUE(g.findText("Use to navigate by sun and shadow.")) << row.why;
         EXPECT_EQ(g.findText("Use to navigate by sun and shadow.")->coords, (std::vector<double>{440, 50}));
         EXPECT_EQ(callsOf(g, DrawCall::Line, White).size(), 2u + 8u * 360u + 17u) << row.why;
         EXPECT_EQ(callsOf(g, DrawCall::Line, Black).size(), 360u) << row.why;

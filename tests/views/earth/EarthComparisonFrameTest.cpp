@@ -10,7 +10,6 @@
 namespace orbilux {
 namespace {
 
-constexpr Rgb Grey{100, 100, 100};
 
 struct TextAt {
     std::string text;
@@ -18,18 +17,6 @@ struct TextAt {
     double y;
     Rgb color;
 };
-
-void expectTexts(const RecordingContext& g, const std::vector<TextAt>& expected, const std::string& where)
-{
-    for (const TextAt& t : expected) {
-        const auto call = g.findText(t.text);
-        ASSERT_TRUE(call.has_value()) << where << ": " << t.text;
-        EXPECT_DOUBLE_EQ(call->coords[0], t.x) << where << ": " << t.text;
-        EXPECT_DOUBLE_EQ(call->coords[1], t.y) << where << ": " << t.text;
-        EXPECT_EQ(call->color, t.color) << where << ": " << t.text;
-        EXPECT_EQ(call->textSize, 16) << where << ": " << t.text;
-    }
-}
 
 // The legend of every graph at both sizes the diagram is drawn at: the two
 // bodies in their colours, then the grey parameter lines; the range graphs,
@@ -53,7 +40,8 @@ TEST_F(EarthComparisonTest, LegendAtTheCanvasAndPictureSizes)
             legend.push_back({"Ecc = 0.017", x, y + 20, Grey});
             legend.push_back({"Pre = 256\u00ba", x, y + 40, Grey});
             const std::string where = std::to_string(size.first) + " mode " + std::to_string(mode);
-            expectTexts(g, legend, where);
+            for (const TextAt& t : legend)
+                expectTextAt(g, t.text, t.x, t.y, t.color, 16, where);
             EXPECT_EQ(g.findText("Lat = 45.0\u00baN").has_value(), !ranges) << where;
             // The two bodies' seasons differ, so no season lines or labels.
             EXPECT_TRUE(callsOf(g, DrawCall::Line, SeasonColor).empty()) << where;

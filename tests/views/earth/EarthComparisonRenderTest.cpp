@@ -16,13 +16,6 @@ bool colorNear(const QImage& image, double x, double y, Rgb c)
     return colorWithinAPixel(image, x, y, c, 12);
 }
 
-struct Probe {
-    const char* what;
-    double x;
-    double y;
-    Rgb color;
-};
-
 struct RenderCase {
     const char* why;
     int mode;
@@ -47,10 +40,7 @@ TEST_P(EarthComparisonRender, ProbePixels)
         DrawEarthComparisonDiagram(g, state, options);
     });
     EXPECT_TRUE(mostlyOf(image, 10, 10, White)) << "the ground";
-    for (const Probe& p : c.probes)
-        EXPECT_TRUE(colorNear(image, p.x, p.y, p.color))
-            << p.what << " at " << p.x << "," << p.y << " is "
-            << describeColor(image.pixelColor(int(p.x), int(p.y)));
+    expectProbes(image, c.probes, colorNear);
 }
 
 // At 800 × 700: box 80..760 × 70..595. Sol s of a curve at

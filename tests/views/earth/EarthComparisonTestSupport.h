@@ -10,7 +10,7 @@
 
 namespace orbilux {
 
-inline constexpr Rgb PlanetRed{255, 0, 0};
+inline constexpr Rgb PlanetRed = Red;
 inline constexpr Rgb EarthBlue{100, 100, 255};
 
 // The state as the window opens, the diagram's options at start, and every

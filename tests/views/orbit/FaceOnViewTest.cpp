@@ -147,19 +147,25 @@ TEST_P(FrameSizeTest, EverythingIsPlacedFromTheContextsSize)
               (std::vector<double>{c.xOrbitCenter + a - c.planetSize, c.yOrbitCenter - c.planetSize,
                                    2 * c.planetSize, 2 * c.planetSize}));
 
+    ASSERT_TRUE(g.findText("At perihelion (closest to star)."));
     EXPECT_EQ(g.findText("At perihelion (closest to star).")->coords,
               (std::vector<double>{20, double(h - 120)}));
     const char* notes[] = {"Sizes and distances not to scale.",
                            "Red line is Planet's axis of rotation.",
                            "Orange circle is the selected latitude."};
     const int noteY[] = {h - 100, h - 60, h - 40};
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(g.findText(notes[i])) << notes[i];
         EXPECT_EQ(g.findText(notes[i])->coords, (std::vector<double>{20, double(noteY[i])}));
+    }
     const char* cross =
         "Cyan 'X' located over Planet-centered perpendicular line to Planet's orbit.";
+    ASSERT_TRUE(g.findText(cross)) << cross;
     EXPECT_EQ(g.findText(cross)->coords, (std::vector<double>{20, double(h - 20)}));
+    ASSERT_TRUE(g.findText("Blue half circle represents the Equator (0" + Deg + "),"));
     EXPECT_EQ(g.findText("Blue half circle represents the Equator (0" + Deg + "),")->coords,
               (std::vector<double>{double(w - 400), double(h - 80)}));
+    ASSERT_TRUE(g.findText("the other is the Arctic Circle (90" + Deg + " - obliquity)."));
     EXPECT_EQ(g.findText("the other is the Arctic Circle (90" + Deg + " - obliquity).")->coords,
               (std::vector<double>{double(w - 400), double(h - 60)}));
 
@@ -167,8 +173,10 @@ TEST_P(FrameSizeTest, EverythingIsPlacedFromTheContextsSize)
     year.CalculateYearOfDeclinations(PlanetOrbitTab);
     options.sol = year.solSummerSolistice;
     g = draw(w, h);
+    ASSERT_TRUE(g.findText("N. Hemisphere Summer Solstice"));
     EXPECT_EQ(g.findText("N. Hemisphere Summer Solstice")->coords,
               (std::vector<double>{double(w - 240), 30}));
+    ASSERT_TRUE(g.findText("S. Hemisphere Winter Solistice"));
     EXPECT_EQ(g.findText("S. Hemisphere Winter Solistice")->coords,
               (std::vector<double>{double(w - 240), 50}));
 }

@@ -10,17 +10,6 @@ namespace {
 
 const std::string Deg = DegreeSign;
 
-void expectTextAt(const RecordingContext& g, const std::string& text, double x, double y,
-                  Rgb color)
-{
-    const std::optional<DrawCall> call = g.findText(text);
-    ASSERT_TRUE(call) << "missing text: " << text;
-    EXPECT_EQ(call->coords, (std::vector<double>{x, y})) << text;
-    EXPECT_EQ(call->color, color) << text;
-    EXPECT_EQ(call->font, "Helvetica") << text;
-    EXPECT_EQ(call->textSize, 16) << text;
-}
-
 TEST_F(OrbitDiagramTest, BlackGroundAndValueTextsAtTheStart)
 {
     const RecordingContext g = draw();
@@ -61,6 +50,7 @@ TEST_F(OrbitDiagramTest, DeclinationIsMagentaOnlyBesideTheSideViewsCircles)
         const std::optional<DrawCall> dec = g.findText("Dec = -23.07" + Deg);
         ASSERT_TRUE(dec);
         EXPECT_EQ(dec->color, c.color) << c.special << " " << c.view;
+        ASSERT_TRUE(g.findText("Lat = 45.0" + Deg + "N"));
         EXPECT_EQ(g.findText("Lat = 45.0" + Deg + "N")->color, White);
     }
 }

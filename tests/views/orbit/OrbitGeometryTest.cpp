@@ -3,6 +3,7 @@
 #include "views/orbit/OrbitViewSteps.h"
 #include "views/orbit/OrbitWorkingValues.h"
 #include "views/orbit/SideView.h"
+#include "views/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +76,7 @@ TEST(TruncToIntTest, TowardZeroAndNeverUndefined)
 // The latitude-circle operations, on a state opened like the window's.
 class LatitudeCircleTest : public testing::Test {
 protected:
-    LatitudeCircleTest()
-    {
-        state.setStartingParameters();
-        state.setAngleConstants();
-    }
+    LatitudeCircleTest() : state(openedState()) {}
     void compute(int view, double obliquity, double precession, double latitude,
                  double radius = 75)
     {

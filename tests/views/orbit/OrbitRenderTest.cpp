@@ -47,23 +47,11 @@ TEST_P(OrbitRenderTest, GroundStarPlanetAndPole)
     const PointD litProbe{c.x + 50 * toStar.x, c.y + 50 * toStar.y};
     const PointD darkProbe{c.x - 50 * toStar.x, c.y - 50 * toStar.y};
 
-    struct Probe {
-        const char* what;
-        PointD at;
-        Rgb color;
-    };
-    const Probe probes[] = {
-        {"ground", {5, 5}, Black},
-        {"ground", {795, 350}, Black},
-        {"star", {403, 300}, StarYellow},
-        {"lit half", litProbe, LitColor},
-        {"dark half", darkProbe, DarkColor},
-    };
-    for (const Probe& p : probes) {
-        EXPECT_TRUE(mostlyOf(image, p.at.x, p.at.y, p.color))
-            << p.what << " at " << p.at.x << "," << p.at.y << " is "
-            << describeColor(image.pixelColor(int(p.at.x), int(p.at.y)));
-    }
+    expectProbes(image, {{"ground", 5, 5, Black},
+                         {"ground", 795, 350, Black},
+                         {"star", 403, 300, StarYellow},
+                         {"lit half", litProbe.x, litProbe.y, LitColor},
+                         {"dark half", darkProbe.x, darkProbe.y, DarkColor}});
 
     const auto pole = callsOf(calls, DrawCall::FilledOval, PoleBlue);
     if (rc.view == ViewFromSide) {

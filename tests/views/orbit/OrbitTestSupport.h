@@ -15,11 +15,7 @@ namespace orbilux {
 // options as its controls start.
 class OrbitDiagramTest : public testing::Test {
 protected:
-    OrbitDiagramTest()
-    {
-        state.setStartingParameters();
-        state.setAngleConstants();
-    }
+    OrbitDiagramTest() : state(openedState()) {}
 
     RecordingContext draw(int width = 800, int height = 685)
     {
@@ -40,12 +36,10 @@ protected:
 };
 
 inline constexpr Rgb Yellow{255, 255, 0};
-inline constexpr Rgb Magenta{255, 0, 255};
 inline constexpr Rgb StarYellow{240, 240, 0};
 inline constexpr Rgb LitColor{245, 245, 200};
 inline constexpr Rgb DarkColor{220, 220, 220};
-inline constexpr Rgb Red{255, 0, 0};
-inline constexpr Rgb PoleBlue{0, 0, 255};
+inline constexpr Rgb PoleBlue = Blue;
 inline constexpr Rgb SpecialBlue{100, 100, 255};
 inline constexpr Rgb SelectedOrange{255, 127, 0};
 inline constexpr Rgb SideOrange{255, 120, 0};

@@ -22,15 +22,6 @@ PointD lineEnd(const DrawCall& line)
     return {line.coords[2], line.coords[3]};
 }
 
-void expectLabelAt(const RecordingContext& g, const std::string& text, PointD at, Rgb color)
-{
-    const std::optional<DrawCall> label = g.findText(text);
-    ASSERT_TRUE(label) << text;
-    EXPECT_NEAR(label->coords[0], at.x, 1e-9) << text;
-    EXPECT_NEAR(label->coords[1], at.y, 1e-9) << text;
-    EXPECT_EQ(label->color, color) << text;
-}
-
 TEST_F(OrbitDiagramTest, FromAboveAtTheStart)
 {
     const RecordingContext g = draw();
@@ -51,7 +42,7 @@ TEST_F(OrbitDiagramTest, FromAboveAtTheStart)
     const auto orange = callsOf(g, DrawCall::Line, SelectedOrange);
     ASSERT_EQ(orange.size(), 360u);
     const PointD q180 = lineStart(orange[180]);
-    expectLabelAt(g, "45.0" + Deg + "N", {q180.x - 12, q180.y - 6}, SelectedOrange);
+    expectTextAt(g, "45.0" + Deg + "N", q180.x - 12, q180.y - 6, SelectedOrange);
 
     EXPECT_TRUE(callsOf(g, DrawCall::Line, SpecialBlue).empty());
     EXPECT_EQ(callsOf(g, DrawCall::Line, MarkerCyan).size(), 2u);
@@ -70,13 +61,12 @@ TEST_F(OrbitDiagramTest, FromAboveWithSpecialLatitudes)
     EXPECT_EQ(callsOf(g, DrawCall::Line, SelectedOrange).size(), 360u);
 
     const PointD q221 = lineEnd(blue[220 - 90]);
-    expectLabelAt(g, "0" + Deg, {q221.x - 12, q221.y - 6}, SpecialBlue);
+    expectTextAt(g, "0" + Deg, q221.x - 12, q221.y - 6, SpecialBlue);
     // The polar label stands beside the point opposite its point 240.
     const DrawCall marker = callsOf(g, DrawCall::Line, MarkerCyan).front();
     const PointD centre{marker.coords[0] - 4, marker.coords[1] + 4};
     const PointD q240 = lineStart(blue[180 + 240]);
-    expectLabelAt(g, "66.5" + Deg + "N",
-                  {2 * centre.x - q240.x - 6, 2 * centre.y - q240.y - 3}, SpecialBlue);
+    expectTextAt(g, "66.5" + Deg + "N", 2 * centre.x - q240.x - 6, 2 * centre.y - q240.y - 3, SpecialBlue);
 
     const std::optional<DrawCall> legend =
         g.findText("the other is the Arctic Circle (90" + Deg + " - obliquity).");
@@ -111,10 +101,9 @@ TEST_F(OrbitDiagramTest, FromBelowAtTheStart)
 
     const auto blue = callsOf(g, DrawCall::Line, SpecialBlue);
     ASSERT_EQ(blue.size(), 180u + 360u);
-    expectLabelAt(g, "0" + Deg, {lineStart(blue[200 - 90]).x - 12, lineStart(blue[200 - 90]).y - 6},
-                  SpecialBlue);
+    expectTextAt(g, "0" + Deg, lineStart(blue[200 - 90]).x - 12, lineStart(blue[200 - 90]).y - 6, SpecialBlue);
     const PointD q20 = lineStart(blue[180 + 20]);
-    expectLabelAt(g, "66.5" + Deg + "S", {q20.x - 12, q20.y - 6}, SpecialBlue);
+    expectTextAt(g, "66.5" + Deg + "S", q20.x - 12, q20.y - 6, SpecialBlue);
     EXPECT_TRUE(g.findText("the other is the Antarctic Circle (90" + Deg + " - obliquity)."));
 
     const auto halves = g.callsOfKind(DrawCall::Arc);
@@ -155,7 +144,7 @@ TEST_F(OrbitDiagramTest, FromBelowASouthernSelectedLatitudeNamedFromItsNumber)
     const auto orange = callsOf(g, DrawCall::Line, SelectedOrange);
     ASSERT_EQ(orange.size(), 360u);
     const PointD q20 = lineStart(orange[20]);
-    expectLabelAt(g, "66.5" + Deg + "S", {q20.x - 12, q20.y - 6}, SelectedOrange);
+    expectTextAt(g, "66.5" + Deg + "S", q20.x - 12, q20.y - 6, SelectedOrange);
 }
 
 // Where each view labels the selected latitude, worked out from the circle
@@ -203,8 +192,7 @@ TEST_P(SelectedLabelTest, StandsBesideItsPoint)
     case SelectedLabelCase::BelowHalf: at = {centre.x - xE + ex, centre.y - yE - ey}; break;
     case SelectedLabelCase::BelowArc: at = {centre.x + (ex - xE), centre.y - (ey - yE)}; break;
     }
-    expectLabelAt(g, c.text, {at.x - 12, at.y - 6},
-                  c.view == ViewFromSide ? SideOrange : SelectedOrange);
+    expectTextAt(g, c.text, at.x - 12, at.y - 6, c.view == ViewFromSide ? SideOrange : SelectedOrange);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -399,9 +387,8 @@ TEST_F(OrbitDiagramTest, SideViewArcLeavingTheDiscBeforeItsLabelPointDrawsNoLabe
     options.showSpecialLatitudes = true;
     setPrecession(0);
     const RecordingContext g = draw();
-    EXPECT_GT(callsOf(g, DrawCall::Line, {0, 0, 255}).size(), 100u);
-    const Rgb blue{0, 0, 255};
-    EXPECT_TRUE(callsOf(g, DrawCall::Text, blue).empty());
+    EXPECT_GT(callsOf(g, DrawCall::Line, Blue).size(), 100u);
+    EXPECT_TRUE(callsOf(g, DrawCall::Text, Blue).empty());
 }
 
 TEST_F(OrbitDiagramTest, SideViewPerpendicularIsDrawnAgainAroundATiltedAxis)
@@ -423,7 +410,8 @@ TEST_F(OrbitDiagramTest, SideViewDeclinationCircleLabelAndLegend)
     const std::optional<DrawCall> declination = g.findText("23.5" + Deg + "N");
     ASSERT_TRUE(declination);
     EXPECT_EQ(declination->color, Magenta);
-    EXPECT_EQ(g.findText("0" + Deg)->color, (Rgb{0, 0, 255}));
+    ASSERT_TRUE(g.findText("0" + Deg));
+    EXPECT_EQ(g.findText("0" + Deg)->color, Blue);
     const std::optional<DrawCall> legend = g.findText("Blue line represents the Equator (0" + Deg + ").");
     ASSERT_TRUE(legend);
     EXPECT_EQ(legend->coords, (std::vector<double>{380, 525}));

@@ -21,12 +21,7 @@ TEST_F(PlanetViewTest, WhiteGroundValueTextsAndTheTitleLast)
                                  "Dis = 0.983 AU"};
     double y = 30;
     for (const std::string& text : texts) {
-        const std::optional<DrawCall> call = g.findText(text);
-        ASSERT_TRUE(call) << "missing text: " << text;
-        EXPECT_EQ(call->coords, (std::vector<double>{10, y})) << text;
-        EXPECT_EQ(call->color, Grey) << text;
-        EXPECT_EQ(call->font, "Helvetica") << text;
-        EXPECT_EQ(call->textSize, 16) << text;
+        expectTextAt(g, text, 10, y, Grey);
         y += 20;
     }
 
@@ -99,6 +94,7 @@ TEST_F(PlanetViewTest, PenOfAHundredthOfTheRadiusAndTheOutlineOnTheUntruncatedHa
     const DrawCall outline = onlyCall(g, DrawCall::Oval, Black);
     EXPECT_EQ(outline.coords, (std::vector<double>{701 / 2.0 - 215, 687 / 2.0 - 215, 431, 431}));
     // The title centres on the untruncated half as well.
+    ASSERT_TRUE(g.findText("Hours of Daylight"));
     EXPECT_EQ(g.findText("Hours of Daylight")->coords, (std::vector<double>{701 / 2.0 - 80, 30}));
 }
 

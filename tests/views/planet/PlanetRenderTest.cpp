@@ -34,21 +34,6 @@ protected:
     }
 };
 
-struct Probe {
-    const char* what;
-    double x;
-    double y;
-    Rgb color;
-};
-
-void expectProbes(const QImage& image, std::initializer_list<Probe> probes)
-{
-    for (const Probe& p : probes)
-        EXPECT_TRUE(mostlyOf(image, p.x, p.y, p.color))
-            << p.what << " at " << p.x << "," << p.y << " is "
-            << describeColor(image.pixelColor(int(p.x), int(p.y)));
-}
-
 TEST_P(PlanetRenderTest, GroundAndTheSidesOrBandsWhereTheyBelong)
 {
     const RenderCase& c = GetParam();

@@ -35,7 +35,6 @@ protected:
     PlanetViewOptions options;
 };
 
-inline constexpr Rgb Grey{100, 100, 100};
 
 // The single call of a kind and colour; fails the test when there is none.
 inline DrawCall onlyCall(const RecordingContext& g, DrawCall::Kind kind, Rgb color)

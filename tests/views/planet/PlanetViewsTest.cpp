@@ -12,7 +12,6 @@ namespace {
 
 const std::string Deg = DegreeSign;
 constexpr Rgb Beam{240, 240, 0};
-constexpr Rgb Magenta{255, 0, 255};
 constexpr Rgb Green{0, 200, 0};
 constexpr Rgb Orange{255, 120, 0};
 constexpr Rgb PolarBlue{150, 150, 255};
@@ -295,7 +294,7 @@ TEST_F(PlanetViewTest, AbovePoleLabelsNameTheSeenHemisphereAndPointCirclesAreLef
     setLatitude(-90);
     const RecordingContext g = draw(700, 687);
     EXPECT_TRUE(g.findText("0.0" + Deg + "S"));  // the tropic on the equator
-    EXPECT_TRUE(g.findText("90.0" + Deg + "S")); // the polar circle at the pole
+    ASSERT_TRUE(g.findText("90.0" + Deg + "S")); // the polar circle at the pole
     EXPECT_TRUE(g.findText("90.0" + Deg + "S")->color == PolarBlue);
     EXPECT_EQ(callsOf(g, DrawCall::Line, PolarBlue).size(), 13u);
     // The polar circle and the selected latitude at the pole have no size.

@@ -101,6 +101,7 @@ TEST(SolAxis, SeasonsAtEarthsValuesAndOnAFlatPlanet)
                                          "90 Sols"};
     EXPECT_EQ(g.texts(), texts);
     const auto fall = g.findText("NH Fall / SH Spring");
+    ASSERT_TRUE(fall);
     EXPECT_EQ(fall->coords[0], box.solX(310) - 20);
     EXPECT_EQ(fall->coords[1], (70 + 595) / 2.0);
     EXPECT_EQ(fall->rotation, -1.57);

@@ -29,10 +29,7 @@ std::vector<double> valueTickYs(const RecordingContext& g, double left)
 TEST_F(YearlyDiagramTest, SolAxisFrameOnTheExportPicture)
 {
     const RecordingContext g = draw(800, 700, HoursOfDaylightMode);
-    const auto ground = g.calls().at(0);
-    EXPECT_EQ(ground.kind, DrawCall::FilledRect);
-    EXPECT_EQ(ground.color, White);
-    EXPECT_EQ(ground.coords, (std::vector<double>{0, 0, 800, 700}));
+    expectGroundFirst(g, White);
 
     std::vector<double> blockLefts;
     for (const DrawCall& c : callsOf(g, DrawCall::FilledRect, MonthBlockColor))
@@ -72,13 +69,8 @@ TEST_F(YearlyDiagramTest, SolAxisFrameOnTheExportPicture)
         {"0", 55, 600, Black, 14},
         {"24", 55, 75, Black, 14},
     };
-    for (const Placed& p : texts) {
-        const auto t = g.findText(p.text);
-        ASSERT_TRUE(t) << p.text;
-        EXPECT_EQ(t->coords, (std::vector<double>{p.x, p.y})) << p.text;
-        EXPECT_EQ(t->color, p.color) << p.text;
-        EXPECT_EQ(t->textSize, p.size) << p.text;
-    }
+    for (const Placed& p : texts)
+        expectTextAt(g, p.text, p.x, p.y, p.color, p.size);
     EXPECT_EQ(valueTickYs(g, 80), (std::vector<double>{595, 463, 332, 201, 70}));
     const auto axisTitle = g.findText("Hours of Daylight");
     ASSERT_TRUE(axisTitle);
@@ -136,9 +128,13 @@ TEST_F(YearlyDiagramTest, RangeFrameOnTheExportPicture)
             latitudeXs.push_back(c.coords[0]);
     EXPECT_EQ(latitudeXs, (std::vector<double>{80, 117, 155, 193, 231, 268, 306, 344, 382, 420, 457, 495, 533,
                                                571, 608, 646, 684, 722, 760}));
+    ASSERT_TRUE(g.findText("-90"));
     EXPECT_EQ(g.findText("-90")->coords, (std::vector<double>{77, 1.05 * 595}));
+    ASSERT_TRUE(g.findText("Latitude"));
     EXPECT_EQ(g.findText("Latitude")->coords, (std::vector<double>{760 / 2.05, 1.11 * 595}));
+    ASSERT_TRUE(g.findText("Obl = 23.5\u00BA"));
     EXPECT_EQ(g.findText("Obl = 23.5\u00BA")->coords, (std::vector<double>{660, 90}));
+    ASSERT_TRUE(g.findText("Pre = 256\u00BA"));
     EXPECT_EQ(g.findText("Pre = 256\u00BA")->coords, (std::vector<double>{660, 130}));
     EXPECT_FALSE(g.findText("45.0\u00BAN"));
     EXPECT_FALSE(g.findText("NH Fall / SH Spring"));
@@ -185,12 +181,17 @@ TEST_F(YearlyDiagramTest, RangeCurveAtTheEquatorAndThePoles)
 TEST_F(YearlyDiagramTest, DistanceGraphOnTheExportPicture)
 {
     const RecordingContext g = draw(800, 700, DistanceToStarMode);
+    ASSERT_TRUE(g.findText("Distance to Star"));
     EXPECT_EQ(g.findText("Distance to Star")->coords, (std::vector<double>{320, 40}));
     EXPECT_EQ(valueTickYs(g, 80), (std::vector<double>{595, 529, 463, 398, 332, 266, 201, 135, 70}));
+    ASSERT_TRUE(g.findText("0.6"));
     EXPECT_EQ(g.findText("0.6")->coords, (std::vector<double>{55, 600}));
     EXPECT_TRUE(g.findText("1.4"));
+    ASSERT_TRUE(g.findText("Distance to Star [AU = Astronomical Units]"));
     EXPECT_EQ(g.findText("Distance to Star [AU = Astronomical Units]")->kind, DrawCall::RotatedText);
+    ASSERT_TRUE(g.findText("Obl = 23.5\u00BA"));
     EXPECT_EQ(g.findText("Obl = 23.5\u00BA")->coords, (std::vector<double>{660, 90}));
+    ASSERT_TRUE(g.findText("Pre = 256\u00BA"));
     EXPECT_EQ(g.findText("Pre = 256\u00BA")->coords, (std::vector<double>{660, 130}));
     EXPECT_FALSE(g.findText("45.0\u00BAN"));
     // No line across the box at 0.6: only the outline's bottom edge lies there.

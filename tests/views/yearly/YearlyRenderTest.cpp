@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orbilux {
 namespace {
@@ -24,33 +26,24 @@ protected:
 TEST_F(YearlyRenderTest, CurvesRangeAndDistanceWhereTheyBelong)
 {
     const double pps = 680.0 / 364;
-    struct Probe {
-        const char* what;
-        int mode;
-        double x, y;
-        Rgb color;
+    const std::pair<int, std::vector<Probe>> probesByMode[] = {
+        {HoursOfDaylightMode,
+         {{"ground outside the box", 20, 680, White},
+          {"January block", 100, 150, MonthBlockColor},
+          {"white February", 165, 150, White},
+          // 45N on the June solstice: 15.44 hours, 21.875 pixels an hour.
+          {"red curve at its top", std::trunc(172 * pps + 79), 595 - 15.4364 * 21.875, Red},
+          {"blue curve at its bottom", std::trunc(172 * pps + 79), 595 - 8.5636 * 21.875, Blue}}},
+        {DaylightRangeMode,
+         {{"range at the equator on the base line", 420, 594, RangeGreen},
+          {"range at the north pole on the top", 758, 71, RangeGreen},
+          {"no month blocks under the ranges", 100, 300, White}}},
+        {DistanceToStarMode,
+         {{"distance at aphelion", 80 + 185 * pps, 595 - (1.017 - 0.6) * 656.25, Magenta},
+          {"distance at perihelion", 80 + 3 * pps, 595 - (0.983 - 0.6) * 656.25, Magenta}}},
     };
-    const Probe probes[] = {
-        {"ground outside the box", HoursOfDaylightMode, 20, 680, White},
-        {"January block", HoursOfDaylightMode, 100, 150, MonthBlockColor},
-        {"white February", HoursOfDaylightMode, 165, 150, White},
-        // 45N on the June solstice: 15.44 hours, 21.875 pixels an hour.
-        {"red curve at its top", HoursOfDaylightMode, std::trunc(172 * pps + 79), 595 - 15.4364 * 21.875, Red},
-        {"blue curve at its bottom", HoursOfDaylightMode, std::trunc(172 * pps + 79), 595 - 8.5636 * 21.875, Blue},
-        {"range at the equator on the base line", DaylightRangeMode, 420, 594, RangeGreen},
-        {"range at the north pole on the top", DaylightRangeMode, 758, 71, RangeGreen},
-        {"no month blocks under the ranges", DaylightRangeMode, 100, 300, White},
-        {"distance at aphelion", DistanceToStarMode, 80 + 185 * pps, 595 - (1.017 - 0.6) * 656.25, Magenta},
-        {"distance at perihelion", DistanceToStarMode, 80 + 3 * pps, 595 - (0.983 - 0.6) * 656.25, Magenta},
-    };
-    int lastMode = -2;
-    QImage image;
-    for (const Probe& p : probes) {
-        if (p.mode != lastMode)
-            image = render(lastMode = p.mode);
-        EXPECT_TRUE(colorNear(image, p.x, p.y, p.color))
-            << p.what << ": " << describeColor(image.pixelColor(int(p.x), int(p.y)));
-    }
+    for (const auto& [mode, probes] : probesByMode)
+        expectProbes(render(mode), probes, colorNear);
 }
 
 } // namespace

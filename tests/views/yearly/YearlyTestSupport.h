@@ -10,11 +10,7 @@
 
 namespace orbilux {
 
-inline constexpr Rgb Red{255, 0, 0};
-inline constexpr Rgb Blue{0, 0, 255};
 inline constexpr Rgb RangeGreen{0, 200, 0};
-inline constexpr Rgb Magenta{255, 0, 255};
-inline constexpr Rgb Grey{100, 100, 100};
 
 // The "Yearly Trends" tab at Earth's values, drawn without controls unless a
 // test gives it some.

@@ -6,7 +6,6 @@
 #include "toolkit/TabPanel.h"
 #include "views/yearly/YearlyTrendsHandlers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QEvent>
@@ -33,11 +32,7 @@ protected:
 
     void choose(int mode) { window->controls().find<QComboBox>("YearlyTrendsPopupMenu")->setCurrentIndex(mode); }
 
-    void paintCanvas()
-    {
-        RecordingContext g(700, 687);
-        window->handlers().paint("YearlyTrendsCanvas_Paint", g);
-    }
+    void paint() { paintCanvas("YearlyTrendsCanvas_Paint", 700, 687); }
 
     // Hidden (true) or shown (false), for each of the ten controls.
     std::vector<bool> hidden()
@@ -63,7 +58,7 @@ TEST_F(YearlyVisibility, RowsFollowTheChosenGraphAtTheNextPaint)
                              Step{TotalDailySolarEnergyMode, AllShown}, Step{DistanceToStarMode, AllHidden},
                              Step{HoursOfDaylightMode, AllShown}}) {
         choose(step.mode);
-        paintCanvas();
+        paint();
         EXPECT_EQ(hidden(), step.expected) << "mode " << step.mode;
     }
 }
@@ -74,7 +69,7 @@ TEST_F(YearlyVisibility, ADrawingOnAnotherContextSetsThemToo)
     RecordingContext picture(800, 700);
     DrawYearlyTrendsDiagram(picture, window->state(), yearlyTrendsOptions(window->controls(), YearlyTrendsTab));
     EXPECT_EQ(hidden(), AllHidden);
-    paintCanvas();
+    paint();
     EXPECT_EQ(hidden(), AllHidden);
 
     choose(NoonSunAngleMode);
@@ -90,28 +85,21 @@ TEST_F(YearlyVisibility, RepaintsLeaveControlsAloneOnceTheyAreRight)
     VisibilityCounter counter;
     for (const char* name : YearlyLatitudeControlNames)
         window->controls().find(name)->installEventFilter(&counter);
-    paintCanvas();
-    paintCanvas();
+    paint();
+    paint();
     EXPECT_EQ(counter.changes, 0);
     choose(DailySolarEnergyRangeMode);
-    paintCanvas();
+    paint();
     EXPECT_EQ(counter.changes, 10);
-    paintCanvas();
-    paintCanvas();
+    paint();
+    paint();
     EXPECT_EQ(counter.changes, 10);
 }
 
 TEST_F(YearlyVisibility, ThePopupAsksTheCanvasToRepaint)
 {
-    window->form().tabPanel()->setValue(YearlyTrendsTab);
-    window->show();
-    int paints = 0;
-    window->handlers().installPaint("YearlyTrendsCanvas_Paint", [&](GraphicsContext&) { ++paints; });
-    QApplication::processEvents();
-    paints = 0;
-    window->handlers().raise("YearlyTrendsPopupMenu_Change");
-    QApplication::processEvents();
-    EXPECT_GT(paints, 0);
+    EXPECT_TRUE(handlersThatDoNotRepaint(YearlyTrendsTab, "YearlyTrendsCanvas_Paint", {"YearlyTrendsPopupMenu_Change"})
+                    .empty());
 }
 
 TEST_F(YearlyVisibility, TheCanvasDrawsWhatItsControlsSay)
@@ -119,8 +107,7 @@ TEST_F(YearlyVisibility, TheCanvasDrawsWhatItsControlsSay)
     ControlRegistry& c = window->controls();
     c.find<QScrollBar>("YearlyLatScrollBar1")->setValue(0);
     choose(NoonSunAngleMode);
-    RecordingContext g(700, 687);
-    window->handlers().paint("YearlyTrendsCanvas_Paint", g);
+    const RecordingContext g = paintCanvas("YearlyTrendsCanvas_Paint", 700, 687);
     EXPECT_TRUE(g.findText("Local Noon Sun Angle During Year"));
     EXPECT_TRUE(g.findText("90.0\u00BAS"));
     EXPECT_TRUE(g.findText("45.0\u00BAS"));
