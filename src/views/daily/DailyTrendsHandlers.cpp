@@ -5,6 +5,7 @@
 #include "toolkit/ControlRegistry.h"
 #include "toolkit/ControlVisibility.h"
 #include "toolkit/HandlerTable.h"
+#include "views/shared/DiagramCanvas.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -21,11 +22,6 @@ constexpr const char* SolRow[] = {"SolLabelC", "SolScrollBarC", "SolDecreaseCanv
 constexpr const char* SunOptions[] = {"NoSunLabel", "MaxSunLabel", "SunSizeSlider",
                                       "SunSizeLabel", "ShowTimeCheckBox", "DirectionCheckBox"};
 
-void repaint(const ControlRegistry& controls)
-{
-    controls.find<Canvas>("DailyTrendsCanvas")->requestRepaint();
-}
-
 void ViewDeclinationCirclePopupMenu_Change(const ControlRegistry& controls)
 {
     const int mode = controls.find<QComboBox>("ViewDeclinationCirclePopupMenu")->currentIndex();
@@ -33,7 +29,7 @@ void ViewDeclinationCirclePopupMenu_Change(const ControlRegistry& controls)
         controls.find<QCheckBox>("DirectionCheckBox")->setText(QString::fromStdString(*caption));
     setControlsVisible(controls, SolRow, true);
     setControlsVisible(controls, SunOptions, mode != DailySolarDeclinationGraph);
-    repaint(controls);
+    requestCanvasRepaint(controls, "DailyTrendsCanvas");
 }
 
 } // namespace
@@ -65,15 +61,14 @@ std::optional<std::string> directionCheckBoxCaption(int viewMode)
 void installDailyTrendsHandlers(HandlerTable& handlers, const ControlRegistry& controls,
                                 SimulationState& state)
 {
-    // The canvas paints only while its own page is shown, so its tab is the
-    // shown one; using its own tab keeps a stray paint off other tabs' state.
-    handlers.installPaint("DailyTrendsCanvas_Paint", [&controls, &state](GraphicsContext& g) {
-        DrawDailyTrendsDiagram(g, state, dailyTrendsOptions(controls, DailyTrendsTab));
-    });
+    installDiagramCanvas(
+        handlers, controls, "DailyTrendsCanvas",
+        [&controls, &state](GraphicsContext& g) {
+            DrawDailyTrendsDiagram(g, state, dailyTrendsOptions(controls, DailyTrendsTab));
+        },
+        {"DirectionCheckBox_Action", "SunSizeSlider_ValueChanged", "ShowTimeCheckBox_Action"});
     handlers.install("ViewDeclinationCirclePopupMenu_Change",
                      [&controls] { ViewDeclinationCirclePopupMenu_Change(controls); });
-    for (const char* name : {"DirectionCheckBox_Action", "SunSizeSlider_ValueChanged", "ShowTimeCheckBox_Action"})
-        handlers.install(name, [&controls] { repaint(controls); });
 }
 
 } // namespace orbilux

@@ -1,10 +1,10 @@
 #include "views/earth/EarthComparisonHandlers.h"
 
 #include "model/SimulationState.h"
-#include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
 #include "toolkit/ControlVisibility.h"
 #include "toolkit/HandlerTable.h"
+#include "views/shared/DiagramCanvas.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -32,14 +32,12 @@ EarthComparisonOptions earthComparisonOptions(const ControlRegistry& controls, i
 void installEarthComparisonHandlers(HandlerTable& handlers, const ControlRegistry& controls,
                                     SimulationState& state)
 {
-    // The canvas paints only while its own page is shown, so its tab is the
-    // shown one; using its own tab keeps a stray paint off other tabs' state.
-    handlers.installPaint("EarthComparisonCanvas_Paint", [&controls, &state](GraphicsContext& g) {
-        DrawEarthComparisonDiagram(g, state, earthComparisonOptions(controls, EarthComparisonTab));
-    });
-    handlers.install("VariablePopupMenu_Change", [&controls] {
-        controls.find<Canvas>("EarthComparisonCanvas")->requestRepaint();
-    });
+    installDiagramCanvas(
+        handlers, controls, "EarthComparisonCanvas",
+        [&controls, &state](GraphicsContext& g) {
+            DrawEarthComparisonDiagram(g, state, earthComparisonOptions(controls, EarthComparisonTab));
+        },
+        {"VariablePopupMenu_Change"});
 }
 
 } // namespace orbilux

@@ -1,9 +1,9 @@
 #include "views/orbit/PlanetOrbitHandlers.h"
 
 #include "model/SimulationState.h"
-#include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
 #include "toolkit/HandlerTable.h"
+#include "views/shared/DiagramCanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,14 +25,13 @@ PlanetOrbitOptions planetOrbitOptions(const ControlRegistry& controls, int tab)
 void installPlanetOrbitHandlers(HandlerTable& handlers, const ControlRegistry& controls,
                                 SimulationState& state)
 {
-    // The canvas paints only while its own page is shown, so its tab is the
-    // shown one; using its own tab keeps a stray paint off other tabs' state.
-    handlers.installPaint("PlanetOrbitCanvas_Paint", [&controls, &state](GraphicsContext& g) {
-        DrawPlanetOrbitDiagram(g, state, planetOrbitOptions(controls, PlanetOrbitTab));
-    });
-    for (const char* name : {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
-                             "OrbitPerpendicularCheckBox_Action"})
-        handlers.install(name, [&controls] { controls.find<Canvas>("PlanetOrbitCanvas")->requestRepaint(); });
+    installDiagramCanvas(
+        handlers, controls, "PlanetOrbitCanvas",
+        [&controls, &state](GraphicsContext& g) {
+            DrawPlanetOrbitDiagram(g, state, planetOrbitOptions(controls, PlanetOrbitTab));
+        },
+        {"OrbitViewPopupMenu_Change", "ShowSpecialLatitudesCheckBox_Action",
+         "OrbitPerpendicularCheckBox_Action"});
 }
 
 } // namespace orbilux

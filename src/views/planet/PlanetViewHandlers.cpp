@@ -1,9 +1,9 @@
 #include "views/planet/PlanetViewHandlers.h"
 
 #include "model/SimulationState.h"
-#include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
 #include "toolkit/HandlerTable.h"
+#include "views/shared/DiagramCanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,14 +27,13 @@ PlanetViewOptions planetViewOptions(const ControlRegistry& controls, int tab)
 void installPlanetViewHandlers(HandlerTable& handlers, const ControlRegistry& controls,
                                SimulationState& state)
 {
-    // The canvas paints only while its own page is shown, so its tab is the
-    // shown one; using its own tab keeps a stray paint off other tabs' state.
-    handlers.installPaint("PlanetViewCanvas_Paint", [&controls, &state](GraphicsContext& g) {
-        DrawPlanetViewDiagram(g, state, planetViewOptions(controls, PlanetViewTab));
-    });
-    for (const char* name : {"PlanetViewPopupMenu_Change", "ViewPlanetPopupMenu_Change",
-                             "ReferenceLatitudesCheckBox_Action", "LongitudeCheckBox_Action"})
-        handlers.install(name, [&controls] { controls.find<Canvas>("PlanetViewCanvas")->requestRepaint(); });
+    installDiagramCanvas(
+        handlers, controls, "PlanetViewCanvas",
+        [&controls, &state](GraphicsContext& g) {
+            DrawPlanetViewDiagram(g, state, planetViewOptions(controls, PlanetViewTab));
+        },
+        {"PlanetViewPopupMenu_Change", "ViewPlanetPopupMenu_Change", "ReferenceLatitudesCheckBox_Action",
+         "LongitudeCheckBox_Action"});
 }
 
 } // namespace orbilux

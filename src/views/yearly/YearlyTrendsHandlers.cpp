@@ -1,10 +1,10 @@
 #include "views/yearly/YearlyTrendsHandlers.h"
 
 #include "model/SimulationState.h"
-#include "toolkit/Canvas.h"
 #include "toolkit/ControlRegistry.h"
 #include "toolkit/ControlVisibility.h"
 #include "toolkit/HandlerTable.h"
+#include "views/shared/DiagramCanvas.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,13 +30,12 @@ YearlyTrendsOptions yearlyTrendsOptions(const ControlRegistry& controls, int tab
 void installYearlyTrendsHandlers(HandlerTable& handlers, const ControlRegistry& controls,
                                  SimulationState& state)
 {
-    // The canvas paints only while its own page is shown, so its tab is the
-    // shown one; using its own tab keeps a stray paint off other tabs' state.
-    handlers.installPaint("YearlyTrendsCanvas_Paint", [&controls, &state](GraphicsContext& g) {
-        DrawYearlyTrendsDiagram(g, state, yearlyTrendsOptions(controls, YearlyTrendsTab));
-    });
-    handlers.install("YearlyTrendsPopupMenu_Change",
-                     [&controls] { controls.find<Canvas>("YearlyTrendsCanvas")->requestRepaint(); });
+    installDiagramCanvas(
+        handlers, controls, "YearlyTrendsCanvas",
+        [&controls, &state](GraphicsContext& g) {
+            DrawYearlyTrendsDiagram(g, state, yearlyTrendsOptions(controls, YearlyTrendsTab));
+        },
+        {"YearlyTrendsPopupMenu_Change"});
 }
 
 } // namespace orbilux
