@@ -26,27 +26,18 @@ double stepLatitude(int step)
     return double(step) / 2 - 90;
 }
 
-bool starOverNorthPole(double declination)
-{
-    return declination >= PolarDeclination;
-}
-
-bool starOverSouthPole(double declination)
-{
-    return declination <= -PolarDeclination;
-}
-
 double daylightHours(int step, double declination, double dtr)
 {
     if (step == NorthPoleStep)
         return declination <= 0 ? 0 : 24;
     if (step == SouthPoleStep)
         return declination >= 0 ? 0 : 24;
-    if (starOverNorthPole(declination))
+    const double latitude = stepLatitude(step);
+    if (starOverNorthPole(latitude, declination))
         return step < EquatorStep + 1 ? 0 : 24;
-    if (starOverSouthPole(declination))
+    if (starOverSouthPole(latitude, declination))
         return step > EquatorStep - 1 ? 0 : 24;
-    const double x = sunsetCosine(stepLatitude(step), declination, dtr);
+    const double x = sunsetCosine(latitude, declination, dtr);
     if (x < -1)
         return 24;
     if (x > 1)
@@ -98,10 +89,10 @@ double dailySolarEnergy(int step, double declination, double factor, double pi, 
         energy = declination < 0 ? -s * pi * std::sin(declination * dtr) : 0;
     } else if (step == NorthPoleStep) {
         energy = declination > 0 ? s * pi * std::sin(declination * dtr) : 0;
-    } else if (starOverSouthPole(declination)) {
+    } else if (starOverSouthPole(latitude, declination)) {
         energy = step < EquatorStep
             ? s * pi * std::sin(latitude * dtr) * std::sin(declination * dtr) : 0;
-    } else if (starOverNorthPole(declination)) {
+    } else if (starOverNorthPole(latitude, declination)) {
         energy = step > EquatorStep
             ? s * pi * std::sin(latitude * dtr) * std::sin(declination * dtr) : 0;
     } else {

@@ -13,11 +13,9 @@ namespace orbilux {
 // φ of a latitude step, i / 2 taken in doubles.
 double stepLatitude(int step);
 
-// The star stands so nearly over a pole that tan δ, through the rounded DtR,
-// may already have changed sign: that day is taken as the star exactly
-// over the pole.
-bool starOverNorthPole(double declination);
-bool starOverSouthPole(double declination);
+// Whether the star counts as over a pole is decided as for the year graphs
+// (starOverNorthPole in YearlyQuantities.h): within 1e-7 of ±90 off the
+// equator, exactly ±90 on it.
 
 // Hours of daylight: the poles by the sign of δ, the star over a pole lights
 // the hemisphere north (south) of the equator all day and leaves the rest

@@ -55,9 +55,9 @@ double daylightHoursBy(const LatitudeTerms& l, const SolTerms& s, HoursOf hoursO
         return d <= 0 ? 0 : 24;
     if (lat == -90)
         return d < 0 ? 24 : 0;
-    if (d >= PolarDeclination)
+    if (starOverNorthPole(lat, d))
         return lat <= 0 ? 0 : 24;
-    if (d <= -PolarDeclination)
+    if (starOverSouthPole(lat, d))
         return lat >= 0 ? 0 : 24;
     const double x = s.tanD * (-l.tanL);
     if (x < -1)
@@ -105,9 +105,9 @@ double dailySolarEnergyBy(const LatitudeTerms& l, const SolTerms& s, double pi, 
         e = d < 0 ? (s.sinD * ((-S) * pi)) / 1000 : 0;
     } else if (lat == 90) {
         e = d > 0 ? (s.sinD * (S * pi)) / 1000 : 0;
-    } else if (d <= -PolarDeclination) {
+    } else if (starOverSouthPole(lat, d)) {
         e = lat < 0 ? (l.sinL * ((-S) * pi)) / 1000 : 0;
-    } else if (d >= PolarDeclination) {
+    } else if (starOverNorthPole(lat, d)) {
         e = lat > 0 ? (l.sinL * (S * pi)) / 1000 : 0;
     } else {
         const double x = s.tanD * (-l.tanL);

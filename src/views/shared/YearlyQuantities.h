@@ -44,10 +44,23 @@ constexpr YearlyQuantity yearlyQuantityOf(int mode)
     return YearlyQuantity(mode % 4);
 }
 
-// A declination this close to ±90 counts as the pole itself: DtR is a hair
-// above pi/180, so tan(d × DtR) just under 90 has already turned past the
-// pole and would flip the hemispheres.
+// Off the equator a declination this close to ±90 counts as the pole
+// itself: DtR is a hair above pi/180, so tan(d × DtR) just under 90 has
+// already turned past the pole and would flip the hemispheres.
 inline constexpr double PolarDeclination = 90 - 1e-7;
+
+// Whether a latitude (degrees) takes the rule of the star straight over the
+// north (south) pole. At the equator -tan 0 makes the sunset cosine 0 for
+// every other declination, so there only the exact pole does: the guard
+// would otherwise take a whole day from the equator.
+constexpr bool starOverNorthPole(double latitude, double declination)
+{
+    return latitude == 0 ? declination >= 90 : declination >= PolarDeclination;
+}
+constexpr bool starOverSouthPole(double latitude, double declination)
+{
+    return latitude == 0 ? declination <= -90 : declination <= -PolarDeclination;
+}
 
 // The orbit with semi-major axis a = 1 (the model's unitOrbit), the star at
 // (c, 0) from its centre.

@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{"star just short of the north pole: north still lit", HoursDaylight, 90 - 1e-8, 270, 24, 0, 255, "24.0 hr"},
         QuantityCase{"star just short of the north pole: south still dark", HoursDaylight, 90 - 1e-8, 90, 0, 0, 0, "0.0 hr"},
         QuantityCase{"star just short of the south pole: south still lit", HoursDaylight, -(90 - 1e-8), 90, 24, 0, 255, "24.0 hr"},
+        QuantityCase{"star just short of the north pole: the equator keeps its day", HoursDaylight, 90 - 1e-8, 180, 12, 1e-7, 127, "12.0 hr"},
+        QuantityCase{"star just short of the south pole: the equator keeps its day", HoursDaylight, -(90 - 1e-8), 180, 12, 1e-7, 127, "12.0 hr"},
+        QuantityCase{"star just short of the north pole: 1N still lit", HoursDaylight, 90 - 1e-8, 182, 24, 0, 255, "24.0 hr"},
+        QuantityCase{"star just short of the north pole: 1S still dark", HoursDaylight, 90 - 1e-8, 178, 0, 0, 0, "0.0 hr"},
 
         QuantityCase{"noon angle at 45N in northern summer", LocalNoonSunAngle, 23.5, 270, 68.5, 0, 194, "68.5" + Deg},
         QuantityCase{"noon angle below the horizon is kept", LocalNoonSunAngle, 23.5, 0, -23.5, 0, 0, "-23.5" + Deg},

@@ -135,6 +135,63 @@ TEST(YearlyQuantities, ADeclinationAHairShortOfThePoleCountsAsThePole)
     EXPECT_EQ(DaylightHours(-45, -d2, state.DtR), 24);
 }
 
+// At the equator -tan 0 makes the sunset cosine 0 whatever the declination,
+// so a sol a hair short of ±90 keeps its twelve hours there: only a
+// declination of exactly ±90 takes the pole's rule. Off the equator the
+// hair still counts as the pole, or the hemispheres would swap.
+TEST(YearlyQuantities, TheEquatorKeepsItsDayUnlessTheStarIsExactlyOverAPole)
+{
+    struct Row {
+        const char* why;
+        double eccentricity;
+        int precession;
+    };
+    const Row rows[] = {
+        {"e 0.017, precession 27", 0.017, 27},   {"e 0.004, precession 62", 0.004, 62},
+        {"e 0.004, precession 118", 0.004, 118}, {"e 0.004, precession 242", 0.004, 242},
+        {"e 0.004, precession 298", 0.004, 298},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        SimulationState state = openedState();
+        setTabObliquity(state, YearlyTrendsTab, 90);
+        setTabEccentricity(state, YearlyTrendsTab, r.eccentricity);
+        setTabPrecession(state, YearlyTrendsTab, r.precession);
+        state.CalculateYearOfDeclinations(YearlyTrendsTab);
+        const auto hair = std::find_if(state.yDec.begin() + 1, state.yDec.begin() + 366, [](double d) {
+            return std::fabs(d) >= PolarDeclination && std::fabs(d) < 90;
+        });
+        if (hair == state.yDec.begin() + 366) {
+            ADD_FAILURE() << "no sol comes within the guard's reach";
+            continue;
+        }
+
+        const double twelve = DaylightHours(0, 0, state.DtR); // just under 12 with the rounded pi
+        const Year equator = yearOf(state, YearlyQuantity::DaylightHours, 0);
+        EXPECT_EQ(std::count(equator.values.begin() + 1, equator.values.end(), twelve), 365);
+        const AnnualExtremes daylight = annualExtremes(YearlyQuantity::DaylightHours, state.yDec,
+                                                       unitOrbit(r.eccentricity), state.Pi, state.DtR);
+        EXPECT_EQ(daylight.range(90), 0);
+
+        // A degree away the hair is the pole: lit on the star's side, dark on the other.
+        const double d = *hair;
+        EXPECT_EQ(DaylightHours(d > 0 ? 1 : -1, d, state.DtR), 24);
+        EXPECT_EQ(DaylightHours(d > 0 ? -1 : 1, d, state.DtR), 0);
+    }
+
+    // The star exactly over the north pole on sol 4: the equator is dark that sol.
+    SimulationState state = openedState();
+    setTabObliquity(state, YearlyTrendsTab, 90);
+    setTabEccentricity(state, YearlyTrendsTab, 0);
+    setTabPrecession(state, YearlyTrendsTab, 90);
+    state.CalculateYearOfDeclinations(YearlyTrendsTab);
+    ASSERT_EQ(state.yDec[4], 90);
+    const Year equator = yearOf(state, YearlyQuantity::DaylightHours, 0);
+    EXPECT_EQ(equator.values[4], 0);
+    EXPECT_EQ(equator.values[3], DaylightHours(0, 0, state.DtR));
+    EXPECT_EQ(yearOf(state, YearlyQuantity::DailySolarEnergy, 0).values[4], 0);
+}
+
 // The range graphs evaluate the quantities latitude by latitude with the
 // shared factors taken out, and the costly ones only near their extremes;
 // every maximum and minimum must be that of the plain values, bit for bit,
