@@ -20,6 +20,16 @@ void TextArea::replaceText(const std::string& text)
     QString plain = QString::fromStdString(text);
     plain.replace(QChar('\r'), QChar('\n'));
     setPlainText(plain); // also empties the undo stack
+    // setPlainText hands the new text the format at the cursor (a bold first
+    // word it stood in, say): the text starts with no format of its own.
+    QTextDocument* doc = document();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
+    all.setBlockCharFormat(QTextCharFormat());
+    doc->setUndoRedoEnabled(true);
+    setCurrentCharFormat(QTextCharFormat());
 }
 
 int TextArea::characterCount() const

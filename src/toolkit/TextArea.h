@@ -16,6 +16,8 @@ class TextArea : public QTextEdit {
 public:
     explicit TextArea(QWidget* parent = nullptr);
 
+    // The new text carries no format of its own, whatever the cursor, the
+    // selection or the old text held.
     void replaceText(const std::string& text);
     void setTextSizeOver(int start, int length, int pixels);
     void setFontOver(int start, int length, const std::string& family);

@@ -164,6 +164,42 @@ TEST_F(TeachingWidgetsTest, ALogoShowsItsTabsAnswerAndBigIdeasWithOnlyTheFirstNi
     EXPECT_FALSE(shell.window->handlers().mouseDown("QuendryCanvasC_MouseDown", 3, 3)); // never taken
 }
 
+// A click into the bold heading (or Ctrl+Home) leaves the cursor in bold
+// text; the next press must still make only the first nine characters bold.
+TEST_F(TeachingWidgetsTest, WhereverTheCursorStandsTheNextPressBoldsOnlyTheFirstNineCharacters)
+{
+    struct Case {
+        const char* why;
+        int anchor;
+        int position; // -1: the end of the text
+    };
+    const Case cases[] = {
+        {"cursor inside the bold run", 3, 3},
+        {"a selection across the bold run", 2, 40},
+        {"cursor at the end", -1, -1},
+    };
+    auto* logo = find<Canvas>("QuendryCanvasB");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (int item : {3, 0}) {
+            find<PopupMenu>("ChallengePopupMenuB")->setCurrentIndex(item);
+            press(logo, {1, 1});
+            TextArea* area = bigIdeasArea();
+            const int end = area->characterCount();
+            QTextCursor cursor = area->textCursor();
+            cursor.setPosition(c.anchor < 0 ? end : c.anchor);
+            cursor.setPosition(c.position < 0 ? end : c.position, QTextCursor::KeepAnchor);
+            area->setTextCursor(cursor);
+
+            press(logo, {1, 1});
+            const std::vector<CharacterStyle> styles = stylesOf(*area);
+            ASSERT_FALSE(styles.empty());
+            for (size_t i = 0; i < styles.size(); ++i)
+                ASSERT_EQ(styles[i], (CharacterStyle{"Helvetica", 20, i < 9})) << "item " << item << " character " << i;
+        }
+    }
+}
+
 TEST_F(TeachingWidgetsTest, TheChosenChallengeSurvivesATabChangeAndIsTheOneTheLogoAnswers)
 {
     find<PopupMenu>("ChallengePopupMenuA")->setCurrentIndex(3);

@@ -51,6 +51,43 @@ TEST(TextAreaTest, StylesRangesWithoutAnUndoStep)
     EXPECT_EQ(area.toPlainText(), "Bold start, plain rest");
 }
 
+// Qt hands a replacing text the format at the cursor; ours must start plain
+// wherever the cursor or a selection stood in a styled old text.
+TEST(TextAreaTest, AReplacedTextCarriesNoFormatOfItsOwn)
+{
+    struct Case {
+        const char* why;
+        int anchor;
+        int position;
+    };
+    const Case cases[] = {
+        {"cursor inside the bold run", 2, 2},
+        {"cursor at the very start", 0, 0},
+        {"a selection across the bold run", 1, 8},
+        {"cursor at the end", 22, 22},
+    };
+    for (const Case& c : cases) {
+        TextArea area;
+        area.replaceText("Bold start, plain rest");
+        area.setBoldOver(0, 4, true);
+        area.setTextSizeOver(0, 22, 30);
+        area.setFontOver(0, 22, "Courier");
+        QTextCursor cursor = area.textCursor();
+        cursor.setPosition(c.anchor);
+        cursor.setPosition(c.position, QTextCursor::KeepAnchor);
+        area.setTextCursor(cursor);
+
+        area.replaceText("New\rtext");
+        int characters = 0;
+        forEachCharacter(area, [&](const QTextCharFormat& f) {
+            ++characters;
+            EXPECT_EQ(f, QTextCharFormat()) << c.why;
+        });
+        EXPECT_EQ(characters, 7) << c.why;
+        EXPECT_EQ(area.currentCharFormat(), QTextCharFormat()) << c.why << ": what is typed next";
+    }
+}
+
 TEST(MessageBoxTest, CaptureTakesTheTextAndCrShowsAsLineBreak)
 {
     MessageCapture outer;
