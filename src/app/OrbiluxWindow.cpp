@@ -122,7 +122,7 @@ void OrbiluxWindow::installHandlers()
     installChallengeHandlers(h, controls(), state_);
     installBigIdeasHandlers(h, controls(), state_,
                             {[] { return BigIdeasWindow::instance()->BigIdeasTextArea(); },
-                             [] { BigIdeasWindow::instance()->show(); }});
+                             [] { BigIdeasWindow::instance()->showInFront(); }});
     installPageHandlers(h, controls(), applicationPictures());
 }
 

@@ -10,7 +10,8 @@ class SimulationState;
 class TextArea;
 
 // How the logos reach the Big Ideas window, which the application owns: its
-// text area (making the window when none is alive) and showing it.
+// text area (making the window when none is alive) and showing it in front of
+// the main window, active.
 struct BigIdeasWindowAccess {
     std::function<TextArea*()> textArea;
     std::function<void()> show;

@@ -76,6 +76,15 @@ void Form::applyKeyboardOrder()
     }
 }
 
+void Form::showInFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

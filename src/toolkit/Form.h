@@ -45,6 +45,11 @@ public:
     TabPanel* tabPanel() const { return tabPanel_; }
     QSize designSize() const { return anchoring_.designSize(); }
 
+    // Shows the window restored, above the application's other windows, and
+    // makes it the active one: a window shown again while it lies behind
+    // another would change out of sight.
+    void showInFront();
+
     // Places every control for a content area of this size.
     void layOut(QSize size) const { anchoring_.apply(size); }
 

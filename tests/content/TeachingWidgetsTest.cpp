@@ -200,6 +200,47 @@ TEST_F(TeachingWidgetsTest, WhereverTheCursorStandsTheNextPressBoldsOnlyTheFirst
     }
 }
 
+// Counts the raise requests a window gets.
+struct RaiseCounter : QObject {
+    int raises = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        raises += event->type() == QEvent::ZOrderChange;
+        return false;
+    }
+};
+
+// The main window, clicked, comes over the Big Ideas window; the next press
+// must bring the new text into sight. The offscreen platform reports which
+// window is active but keeps no stacking order, so the raise is checked as
+// requested.
+TEST_F(TeachingWidgetsTest, APressBringsTheBigIdeasWindowInFrontAndActivatesIt)
+{
+    shell.window->show();
+    press(find<Canvas>("QuendryCanvasA"), {1, 1});
+    BigIdeasWindow* bigIdeas = BigIdeasWindow::existing();
+    ASSERT_NE(bigIdeas, nullptr);
+    QApplication::processEvents();
+
+    shell.window->raise();
+    shell.window->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), shell.window.get());
+
+    RaiseCounter counter;
+    bigIdeas->installEventFilter(&counter);
+    find<PopupMenu>("ChallengePopupMenuA")->setCurrentIndex(2);
+    press(find<Canvas>("QuendryCanvasA"), {1, 1});
+    QApplication::processEvents();
+    bigIdeas->removeEventFilter(&counter);
+
+    EXPECT_TRUE(bigIdeas->isVisible());
+    EXPECT_EQ(counter.raises, 1);
+    EXPECT_EQ(QApplication::activeWindow(), bigIdeas);
+    EXPECT_TRUE(textOf(*bigIdeasArea()).starts_with("Answer 2)"));
+    shell.window->hide();
+}
+
 TEST_F(TeachingWidgetsTest, TheChosenChallengeSurvivesATabChangeAndIsTheOneTheLogoAnswers)
 {
     find<PopupMenu>("ChallengePopupMenuA")->setCurrentIndex(3);
