@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QSaveFile>
 
 namespace orbilux {
@@ -61,8 +62,29 @@ bool encodePicture(const QImage& picture, QIODevice& device, const QByteArray& f
     return writer.write(picture);
 }
 
-PictureExport::PictureExport(Dialog dialog, Writer writer)
-    : dialog_(std::move(dialog)), writer_(std::move(writer))
+void configureSaveDialog(QFileDialog& dialog, const QStringList& filters)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const std::vector<PictureFormat> formats = exportFormats();
+    const auto suffixOf = [formats](const QString& filter) {
+        for (const PictureFormat& f : formats)
+            if (f.filter == filter)
+                return f.suffix;
+        return QString();
+    };
+    if (!filters.isEmpty()) {
+        dialog.selectNameFilter(filters.front());
+        dialog.setDefaultSuffix(suffixOf(filters.front()));
+    }
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+}
+
+PictureExport::PictureExport(Dialog dialog, Writer writer, ReplaceQuestion replaceQuestion)
+    : dialog_(std::move(dialog)), writer_(std::move(writer)), replaceQuestion_(std::move(replaceQuestion))
 {
 }
 
@@ -76,16 +98,35 @@ bool PictureExport::exportPicture(const QImage& picture) const
     if (choice.path.isEmpty())
         return false;
     const SaveTarget target = saveTarget(choice, formats);
-    return !target.format.isEmpty() && writer_(picture, target.path, target.format);
+    if (target.format.isEmpty())
+        return false;
+    // Asked here, under the name the file is written under, whatever the
+    // dialog added to the name or checked itself.
+    const QFileInfo existing(target.path);
+    if (existing.exists() && !existing.isDir() && !replaceQuestion_(target.path))
+        return false;
+    return writer_(picture, target.path, target.format);
 }
 
 SaveChoice PictureExport::saveDialog(const QStringList& filters)
 {
+    QFileDialog dialog(QApplication::activeWindow());
+    configureSaveDialog(dialog, filters);
     SaveChoice choice;
-    choice.filter = filters.value(0);
-    choice.path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
-                                               filters.join(QStringLiteral(";;")), &choice.filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return choice;
+    choice.path = dialog.selectedFiles().front();
+    choice.filter = dialog.selectedNameFilter();
     return choice;
+}
+
+bool PictureExport::askToReplace(const QString& path)
+{
+    const QString text = QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(path).fileName());
+    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool PictureExport::writePictureFile(const QImage& picture, const QString& path, const QByteArray& format)

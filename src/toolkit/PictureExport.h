@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QFileDialog;
 class QImage;
 class QIODevice;
 
@@ -41,21 +42,34 @@ SaveTarget saveTarget(const SaveChoice& choice, const std::vector<PictureFormat>
 // Encodes the picture onto a device; true only when the writer succeeded.
 bool encodePicture(const QImage& picture, QIODevice& device, const QByteArray& format);
 
-// Lets the user save a picture: asks for a file in a save dialog, then writes
-// it. Both steps are replaceable, so tests run without a dialog.
+// Sets up a save dialog for the filters: the chosen filter's extension is the
+// default suffix, kept in step as the user picks another filter, so the name
+// the dialog gives back is the name the file is written under. The dialog asks
+// nothing about an existing file: the export does, under that very name.
+void configureSaveDialog(QFileDialog& dialog, const QStringList& filters);
+
+// Lets the user save a picture: asks for a file in a save dialog, asks before
+// replacing a file that is there, then writes it. Each step is replaceable,
+// so tests run without a dialog or a question box.
 class PictureExport {
 public:
     using Dialog = std::function<SaveChoice(const QStringList& filters)>;
     using Writer = std::function<bool(const QImage& picture, const QString& path, const QByteArray& format)>;
+    // Whether the user agrees to replace the file at the path.
+    using ReplaceQuestion = std::function<bool(const QString& path)>;
 
-    PictureExport(Dialog dialog = saveDialog, Writer writer = writePictureFile);
+    PictureExport(Dialog dialog = saveDialog, Writer writer = writePictureFile,
+                  ReplaceQuestion replaceQuestion = askToReplace);
 
-    // True only when a file was written; false when the user cancelled or the
-    // write failed.
+    // True only when a file was written; false when the user cancelled,
+    // declined to replace a file that is there, or the write failed.
     bool exportPicture(const QImage& picture) const;
 
     // Qt's save dialog over the application's active window.
     static SaveChoice saveDialog(const QStringList& filters);
+
+    // A Yes/No question over the application's active window, No by default.
+    static bool askToReplace(const QString& path);
 
     // Writes the whole picture or nothing: the file appears under its name
     // only after the writer has succeeded, and an existing file is replaced
@@ -65,6 +79,7 @@ public:
 private:
     Dialog dialog_;
     Writer writer_;
+    ReplaceQuestion replaceQuestion_;
 };
 
 } // namespace orbilux

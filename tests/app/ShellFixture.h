@@ -27,6 +27,8 @@ struct ShellFixture {
     // unless a test answers otherwise.
     PictureExport::Dialog saveDialog = [](const QStringList&) { return SaveChoice{}; };
     PictureExport::Writer saveWriter = PictureExport::writePictureFile;
+    // The question before replacing a file: declined unless a test agrees.
+    PictureExport::ReplaceQuestion replaceQuestion = [](const QString&) { return false; };
 
     void build(QStringList docsFolders = {})
     {
@@ -41,7 +43,8 @@ struct ShellFixture {
             [this](const QStringList& filters) { return saveDialog(filters); },
             [this](const QImage& picture, const QString& path, const QByteArray& format) {
                 return saveWriter(picture, path, format);
-            });
+            },
+            [this](const QString& path) { return replaceQuestion(path); });
         window = std::make_unique<OrbiluxWindow>(std::move(services));
         window->Event_Open();
     }

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -32,7 +34,7 @@ const std::string Saved = "Picture was saved";
 const std::string NotSaved = "Picture was not saved\r\rIf using PC and image not saved, check that have a recent "
                              "version of QuickTime.  If not, save as BMP file.";
 
-enum class Outcome { Written, Cancelled, WriteFailed };
+enum class Outcome { Written, Cancelled, WriteFailed, ReplaceDeclined };
 
 struct TabCase {
     const char* why;
@@ -73,7 +75,15 @@ protected:
         saveDialog = [this](const QStringList& filters) {
             ++dialogs;
             offered = filters;
-            return outcome == Outcome::Cancelled ? SaveChoice{} : SaveChoice{"/nowhere/diagram", filters.value(0)};
+            if (outcome == Outcome::Cancelled)
+                return SaveChoice{};
+            if (outcome == Outcome::ReplaceDeclined)
+                return SaveChoice{existingFile(), filters.value(0)};
+            return SaveChoice{"/nowhere/diagram", filters.value(0)};
+        };
+        replaceQuestion = [this](const QString&) {
+            ++replaceQuestions;
+            return false;
         };
         saveWriter = [this](const QImage& picture, const QString& path, const QByteArray& format) {
             written.push_back(picture);
@@ -94,7 +104,19 @@ protected:
         return window->menuHandlers().run("FileSaveDiagram");
     }
 
+    // A file already there under the name the user gives.
+    QString existingFile()
+    {
+        const QString path = folder.path() + "/there.png";
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("old");
+        return path;
+    }
+
+    QTemporaryDir folder;
     Outcome outcome = Outcome::Written;
+    int replaceQuestions = 0;
     int dialogs = 0;
     QStringList offered;
     std::vector<QImage> written;
@@ -106,16 +128,21 @@ protected:
 TEST_P(SaveDiagramTest, RefusesOrSavesThePictureAndSaysWhichHappened)
 {
     const TabCase& c = GetParam();
-    const std::pair<Outcome, std::string> outcomes[] = {
-        {Outcome::Written, Saved}, {Outcome::Cancelled, NotSaved}, {Outcome::WriteFailed, NotSaved}};
+    const std::pair<Outcome, std::string> outcomes[] = {{Outcome::Written, Saved},
+                                                         {Outcome::Cancelled, NotSaved},
+                                                         {Outcome::WriteFailed, NotSaved},
+                                                         {Outcome::ReplaceDeclined, NotSaved}};
     for (const auto& [o, message] : outcomes) {
         outcome = o;
+        replaceQuestions = 0;
         MessageCapture messages;
         const bool handled = save();
+        EXPECT_EQ(replaceQuestions, !c.refused && o == Outcome::ReplaceDeclined ? 1 : 0) << "outcome " << int(o);
         EXPECT_EQ(handled, !c.refused) << "outcome " << int(o);
         EXPECT_EQ(messages.messages(), std::vector<std::string>{c.refused ? Refusal : message}) << "outcome " << int(o);
         EXPECT_EQ(dialogs, c.refused ? 0 : 1) << "outcome " << int(o);
-        EXPECT_EQ(written.size(), c.refused || o == Outcome::Cancelled ? 0u : 1u) << "outcome " << int(o);
+        EXPECT_EQ(written.size(), c.refused || o == Outcome::Cancelled || o == Outcome::ReplaceDeclined ? 0u : 1u)
+            << "outcome " << int(o);
         EXPECT_EQ(repaintRequests, 0) << "outcome " << int(o);
     }
     if (!c.refused) {

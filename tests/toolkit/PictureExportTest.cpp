@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -126,6 +127,86 @@ TEST(PictureExportTest, EachFormatIsWrittenAndReadsBackWhole)
         EXPECT_TRUE(near(back.pixel(200, 350), qRgb(255, 0, 0))) << written.front().toStdString();
         EXPECT_TRUE(near(back.pixel(600, 350), qRgb(0, 0, 255))) << written.front().toStdString();
     }
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file is replaced only when the user agrees, and the question names the
+// very file that would be written, also where the extension was added to the
+// typed name.
+TEST(PictureExportTest, AFileThatIsThereIsReplacedOnlyWhenTheUserAgrees)
+{
+    struct Case {
+        const char* why;
+        QString typed;
+        QString written; // the name the file is written under
+        bool there;
+    };
+    const Case cases[] = {
+        {"typed with its extension, a new file", "dup.png", "dup.png", false},
+        {"typed with its extension, a file there", "dup.png", "dup.png", true},
+        {"typed without an extension, a new file", "dup", "dup.png", false},
+        {"typed without an extension, the file with the filter's there", "dup", "dup.png", true},
+        {"an unknown extension, the file with the filter's there", "dup.v2", "dup.v2.png", true},
+    };
+    const QByteArray old = "the old file's bytes";
+    for (const Case& c : cases)
+        for (bool agree : {true, false}) {
+            SCOPED_TRACE(std::string(c.why) + (agree ? ", agreed" : ", declined"));
+            QTemporaryDir dir;
+            const QString written = dir.path() + "/" + c.written;
+            if (c.there) {
+                QFile file(written);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(old);
+            }
+            QStringList asked;
+            PictureExport exporter([&](const QStringList&) { return SaveChoice{dir.path() + "/" + c.typed, Png}; },
+                                   PictureExport::writePictureFile, [&](const QString& path) {
+                                       asked << path;
+                                       return agree;
+                                   });
+            const bool saved = exporter.exportPicture(twoHalves());
+
+            EXPECT_EQ(asked, c.there ? QStringList{written} : QStringList{});
+            if (c.there && !agree) {
+                EXPECT_FALSE(saved);
+                EXPECT_EQ(bytesOf(written), old);
+            } else {
+                EXPECT_TRUE(saved);
+                EXPECT_EQ(QImageReader(written).read().size(), QSize(800, 700));
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.written});
+        }
+}
+
+// The dialog adds the chosen filter's extension to a name typed without one,
+// following the filter the user picks, and leaves the replace question to the
+// export.
+TEST(PictureExportTest, TheSaveDialogAddsTheChosenFiltersExtension)
+{
+    QTemporaryDir dir;
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    configureSaveDialog(dialog, {Png, Jpeg, Bmp});
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog.selectedNameFilter(), Png);
+    EXPECT_EQ(dialog.defaultSuffix(), "png");
+    dialog.setDirectory(dir.path());
+    dialog.selectFile("dup");
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.path() + "/dup.png"});
+
+    dialog.selectNameFilter(Bmp);
+    emit dialog.filterSelected(Bmp); // as when the user picks it
+    EXPECT_EQ(dialog.defaultSuffix(), "bmp");
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.path() + "/dup.bmp"});
+    dialog.selectFile("dup.v2");
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.path() + "/dup.v2"}) << "a dot keeps the name as typed";
 }
 
 // Tests run as root, for whom a read-only folder is still writable: these
