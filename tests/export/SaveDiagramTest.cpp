@@ -239,6 +239,9 @@ TEST_F(SaveDiagramStateTest, LatitudeRowsFollowTheSavedGraph)
     for (const Case& c : cases) {
         window->form().tabPanel()->setValue(c.tab);
         window->controls().find<QComboBox>(c.popup)->setCurrentIndex(c.index);
+        // Each row starts the other way, so only the save can set it right.
+        for (const char* name : c.rows)
+            window->controls().find(name)->setHidden(!c.hidden);
         MessageCapture messages;
         window->menuHandlers().run("FileSaveDiagram");
         for (const char* name : c.rows)

@@ -103,10 +103,13 @@ TEST_F(DailyGraphTest, SeasonsOnATiltedAndOnAFlatPlanet)
                              "NH Winter / SH Summer", "90 Sols", "92 Sols", "93 Sols"})
         EXPECT_TRUE(tilted.findText(text)) << text;
 
+    // A flat year: the solstices fall on sol 1 (the first of equal extremes),
+    // there is no spring equinox (-999, off the box) and the last zero, sol
+    // 365, is the fall equinox; the four lines are still drawn, in the same
+    // order.
     setObliquity(0);
     const RecordingContext flat = draw();
-    for (double x : lineXs(flat))
-        EXPECT_TRUE(x == box.solX(1) || x == box.solX(365) || x < 0) << x;
+    EXPECT_EQ(lineXs(flat), (std::vector<double>{box.solX(1), box.solX(-999), box.solX(1), box.solX(365)}));
     for (const char* text : {"NH Fall / SH Spring", "90 Sols"})
         EXPECT_FALSE(flat.findText(text)) << text;
     EXPECT_TRUE(flat.findText("Declination (Degrees)"));

@@ -2,17 +2,61 @@
 #include "views/earth/EarthComparisonTestSupport.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cmath>
-#include <cstdint>
+#include <numbers>
 #include <ostream>
 
 namespace orbilux {
 namespace {
 
-// The planet's year is the model's year for the same tab, to the last bit,
-// wherever the parameters stand.
-TEST_F(EarthComparisonTest, PlanetsYearIsTheModelsYearToTheBit)
+// A year worked out apart from the program's own arithmetic: the angle from
+// the star by atan2, full-precision pi, hypot for the distance. The rounded
+// Pi and DtR move a declination by well under 1e-6 degrees and a distance by
+// under 1e-9.
+struct WorkedYear {
+    std::array<double, 366> declinations{};
+    std::array<double, 366> distances{};
+};
+
+WorkedYear workedYear(double obliquity, double eccentricity, int precession)
+{
+    const double pi = std::numbers::pi;
+    const double minor = std::sqrt(1 - eccentricity * eccentricity);
+    WorkedYear year;
+    for (size_t s = 1; s <= 365; ++s) {
+        const double m = (double(s) - 4) / 365 * 2 * pi;
+        const double x = std::cos(m) - eccentricity;
+        const double y = minor * std::sin(m);
+        year.declinations[s] = obliquity * std::sin(precession * pi / 180 - std::atan2(y, x));
+        year.distances[s] = std::hypot(x, y);
+    }
+    return year;
+}
+
+size_t solOfMax(const std::array<double, 366>& year)
+{
+    return size_t(std::max_element(year.begin() + 1, year.end()) - year.begin());
+}
+
+size_t solOfMin(const std::array<double, 366>& year)
+{
+    return size_t(std::min_element(year.begin() + 1, year.end()) - year.begin());
+}
+
+// The sol nearer 0 of the two around the declination's change of sign,
+// upward (spring) or downward (fall).
+size_t equinox(const std::array<double, 366>& dec, bool upward)
+{
+    for (size_t s = 1; s < 365; ++s)
+        if (upward ? dec[s] < 0 && dec[s + 1] > 0 : dec[s] > 0 && dec[s + 1] < 0)
+            return std::fabs(dec[s]) <= std::fabs(dec[s + 1]) ? s : s + 1;
+    return 0;
+}
+
+// The planet's year follows the tab's obliquity, eccentricity and precession
+// wherever they stand.
+TEST_F(EarthComparisonTest, PlanetsYearFollowsTheTabsOrbit)
 {
     for (double obliquity : {0.0, 0.5, 23.5, 45.0, 89.5, 90.0})
         for (double eccentricity : {0.0, 0.017, 0.1, 0.3})
@@ -21,32 +65,55 @@ TEST_F(EarthComparisonTest, PlanetsYearIsTheModelsYearToTheBit)
                 setTabEccentricity(state, EarthComparisonTab, eccentricity);
                 setTabPrecession(state, EarthComparisonTab, precession);
                 const EarthComparisonYears years = earthComparisonYears(state, EarthComparisonTab);
-                SimulationState model = state;
-                model.CalculateYearOfDeclinations(EarthComparisonTab);
+                const WorkedYear worked = workedYear(obliquity, eccentricity, precession);
                 for (size_t s = 1; s <= 365; ++s) {
-                    ASSERT_EQ(std::bit_cast<std::uint64_t>(years.planetDeclinations[s]),
-                              std::bit_cast<std::uint64_t>(model.yDec[s]))
+                    ASSERT_NEAR(years.planetDeclinations[s], worked.declinations[s], 1e-6)
                         << obliquity << " " << eccentricity << " " << precession << " sol " << s;
-                    ASSERT_EQ(std::bit_cast<std::uint64_t>(years.planetDistances[s]),
-                              std::bit_cast<std::uint64_t>(model.rDistance[s]))
+                    ASSERT_NEAR(years.planetDistances[s], worked.distances[s], 1e-9)
                         << obliquity << " " << eccentricity << " " << precession << " sol " << s;
                 }
             }
 }
 
-TEST_F(EarthComparisonTest, EarthsYearKeepsItsSeasonsWhateverTheTabSays)
+// Earth's year from its reference orbit (obliquity 23.5, eccentricity 0.0167,
+// precession 256), whatever the tab is set to: its solstices, equinoxes,
+// perihelion and aphelion, each where the worked-out year puts them.
+TEST_F(EarthComparisonTest, EarthsYearHasItsSeasonsAndDistancesWhateverTheTabSays)
 {
+    const WorkedYear worked = workedYear(23.5, 0.0167, 256);
+    struct Fact {
+        const char* why;
+        size_t program;
+        size_t worked;
+        size_t sol;
+    };
     const EarthComparisonYears start = earthComparisonYears(state, EarthComparisonTab);
     const auto& dec = start.earthDeclinations;
     const auto& dist = start.earthDistances;
-    EXPECT_EQ(std::max_element(dec.begin() + 1, dec.end()) - dec.begin(), 172);
-    EXPECT_EQ(std::min_element(dec.begin() + 1, dec.end()) - dec.begin(), 355);
-    EXPECT_LT(dec[172], 23.5);
-    EXPECT_GT(dec[355], -23.5);
-    EXPECT_NEAR(dec[4], -22.8, 0.05);
-    EXPECT_EQ(dist[4], 1 - 0.0167);
-    EXPECT_EQ(std::max_element(dist.begin() + 1, dist.end()) - dist.begin(), 186);
-    EXPECT_LT(dist[186], 1 + 0.0167);
+    const Fact facts[] = {
+        {"northern summer solstice", solOfMax(dec), solOfMax(worked.declinations), 172},
+        {"northern winter solstice", solOfMin(dec), solOfMin(worked.declinations), 355},
+        {"northern spring equinox", equinox(dec, true), equinox(worked.declinations, true), 80},
+        {"northern fall equinox", equinox(dec, false), equinox(worked.declinations, false), 264},
+        {"perihelion", solOfMin(dist), solOfMin(worked.distances), 4},
+        {"aphelion", solOfMax(dist), solOfMax(worked.distances), 186},
+    };
+    for (const Fact& f : facts) {
+        EXPECT_EQ(f.worked, f.sol) << f.why;
+        EXPECT_EQ(f.program, f.sol) << f.why;
+    }
+    EXPECT_NEAR(dec[172], worked.declinations[172], 1e-6);
+    EXPECT_NEAR(dec[172], 23.49998, 1e-5);
+    EXPECT_NEAR(dec[355], worked.declinations[355], 1e-6);
+    EXPECT_NEAR(dec[355], -23.49999, 1e-5);
+    EXPECT_NEAR(dec[4], 23.5 * std::sin(256 * std::numbers::pi / 180), 1e-6);
+    EXPECT_NEAR(dist[4], 1 - 0.0167, 1e-15);
+    EXPECT_NEAR(dist[186], worked.distances[186], 1e-9);
+    EXPECT_NEAR(dist[186], 1.016699, 1e-6);
+    for (size_t s = 1; s <= 365; ++s) {
+        ASSERT_NEAR(dec[s], worked.declinations[s], 1e-6) << "sol " << s;
+        ASSERT_NEAR(dist[s], worked.distances[s], 1e-9) << "sol " << s;
+    }
 
     setTabObliquity(state, EarthComparisonTab, 90);
     setTabEccentricity(state, EarthComparisonTab, 0.3);

@@ -94,8 +94,10 @@ struct TerminatorCase {
     const char* why;
     int mode;
     double obliquity;
+    int precession;
     int sol;
     double latitude;
+    double declination; // the star's, which the case is about (to 0.05º)
     bool dot;
 };
 
@@ -113,9 +115,11 @@ TEST_P(TerminatorTest, DotAndBeamOrNote)
     const TerminatorCase& c = GetParam();
     options.mode = c.mode;
     setObliquity(c.obliquity);
+    setPrecession(c.precession);
     options.sol = c.sol;
     setLatitude(c.latitude);
     const RecordingContext g = draw(700, 687);
+    EXPECT_NEAR(state.Declination, c.declination, 0.05);
     const double delta = state.Declination * RoundedDtR;
     const double ys = -R * std::sin(c.latitude * RoundedDtR);
     const double sunward = c.mode == IlluminationAtSunrise ? 1 : -1;
@@ -145,13 +149,14 @@ TEST_P(TerminatorTest, DotAndBeamOrNote)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TerminatorTest,
     testing::Values(
-        TerminatorCase{"sunrise, star on the equator: on the vertical", IlluminationAtSunrise, 0, 1, 60, true},
-        TerminatorCase{"sunset, star on the equator: mirrored", IlluminationAtSunset, 0, 1, -89.5, true},
-        TerminatorCase{"sunrise, 45N in northern winter", IlluminationAtSunrise, 23.5, 1, 45, true},
-        TerminatorCase{"sunset, 45S in northern winter", IlluminationAtSunset, 23.5, 1, -45, true},
-        TerminatorCase{"sunrise, polar night at 80N", IlluminationAtSunrise, 23.5, 1, 80, false},
-        TerminatorCase{"sunset, polar day at 80S", IlluminationAtSunset, 23.5, 1, -80, false},
-        TerminatorCase{"sunrise, star over the north pole", IlluminationAtSunrise, 90, 4, 10, false}));
+        TerminatorCase{"sunrise, star on the equator: on the vertical", IlluminationAtSunrise, 0, 256, 1, 60, 0, true},
+        TerminatorCase{"sunset, star on the equator: mirrored", IlluminationAtSunset, 0, 256, 1, -89.5, 0, true},
+        TerminatorCase{"sunrise, 45N in northern winter", IlluminationAtSunrise, 23.5, 256, 1, 45, -23.07, true},
+        TerminatorCase{"sunset, 45S in northern winter", IlluminationAtSunset, 23.5, 256, 1, -45, -23.07, true},
+        TerminatorCase{"sunrise, polar night at 80N", IlluminationAtSunrise, 23.5, 256, 1, 80, -23.07, false},
+        TerminatorCase{"sunset, polar day at 80S", IlluminationAtSunset, 23.5, 256, 1, -80, -23.07, false},
+        TerminatorCase{"sunrise, star over the north pole", IlluminationAtSunrise, 90, 90, 4, 10, 90, false},
+        TerminatorCase{"sunset, star over the south pole", IlluminationAtSunset, 90, 270, 4, -10, -90, false}));
 
 TEST(PlanetTerminator, UprightTerminatorOnTheVerticalAndSunsetMirrorsSunrise)
 {
