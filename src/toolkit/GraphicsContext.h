@@ -54,6 +54,9 @@ public:
 
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Device pixels per drawing unit: above 1 on a high-resolution screen,
+    // where a drawing that makes its own pictures makes them this much finer.
+    virtual double devicePixelRatio() const { return 1; }
 
     void setForeColor(Rgb color) { foreColor_ = color; }
     Rgb foreColor() const { return foreColor_; }

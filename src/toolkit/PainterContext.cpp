@@ -81,6 +81,12 @@ PainterContext::PainterContext(QPainter& painter, int width, int height)
     clearWideVectorState();
 }
 
+double PainterContext::devicePixelRatio() const
+{
+    const QPaintDevice* device = painter_.device();
+    return device ? device->devicePixelRatio() : 1;
+}
+
 bool PainterContext::useOutline()
 {
     if (!drawable({penWidth()}))
@@ -187,6 +193,20 @@ void PainterContext::drawPicture(const QImage& picture, double x, double y, doub
     ClearVectorStateOnReturn clean;
     if (!drawable({x, y, w, h}) || picture.isNull())
         return;
+    // A picture that lands pixel for pixel on whole device pixels needs no
+    // filtering: drawn without it, Qt blends it row by row, several times
+    // faster than its filtered path, and the pixels are the same.
+    const QTransform& device = painter_.deviceTransform();
+    const QPointF corner = device.map(QPointF(x, y));
+    if (device.type() <= QTransform::TxScale && device.m11() * w == picture.width()
+        && device.m22() * h == picture.height() && corner.x() == std::floor(corner.x())
+        && corner.y() == std::floor(corner.y())) {
+        const bool smooth = painter_.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_.drawImage(QRectF(x, y, w, h), picture);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        return;
+    }
     painter_.drawImage(QRectF(x, y, w, h), picture);
 }
 

@@ -14,6 +14,7 @@ public:
 
     int width() const override { return width_; }
     int height() const override { return height_; }
+    double devicePixelRatio() const override;
 
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawText(const std::string& text, double x, double y) override;

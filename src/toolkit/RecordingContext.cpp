@@ -1,5 +1,7 @@
 #include "toolkit/RecordingContext.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -58,9 +60,11 @@ void RecordingContext::fillPolygon(const std::vector<IntPoint>& points)
     record(DrawCall::FilledPolygon, {}).points = points;
 }
 
-void RecordingContext::drawPicture(const QImage&, double x, double y, double w, double h)
+void RecordingContext::drawPicture(const QImage& picture, double x, double y, double w, double h)
 {
-    record(DrawCall::Picture, {x, y, w, h});
+    DrawCall& call = record(DrawCall::Picture, {x, y, w, h});
+    call.pictureWidth = picture.width();
+    call.pictureHeight = picture.height();
 }
 
 void RecordingContext::drawArcShape(const ArcShape& shape, double x, double y)

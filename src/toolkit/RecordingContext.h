@@ -23,6 +23,8 @@ struct DrawCall {
     std::vector<IntPoint> points; // FilledPolygon
     ArcShape arc;                 // Arc
     double rotation = 0;          // RotatedText
+    int pictureWidth = 0;         // Picture: the picture's own size in pixels
+    int pictureHeight = 0;
 };
 
 // What a RecordingContext throws on a coordinate that is not finite.
@@ -40,6 +42,9 @@ public:
 
     int width() const override { return width_; }
     int height() const override { return height_; }
+    double devicePixelRatio() const override { return devicePixelRatio_; }
+    // As on a high-resolution screen.
+    void setDevicePixelRatio(double ratio) { devicePixelRatio_ = ratio; }
 
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawText(const std::string& text, double x, double y) override;
@@ -66,6 +71,7 @@ private:
 
     int width_;
     int height_;
+    double devicePixelRatio_ = 1;
     std::vector<DrawCall> calls_;
     std::vector<std::string> nonFinite_;
 };

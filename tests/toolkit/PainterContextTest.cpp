@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
 namespace orbilux {
 namespace {
@@ -203,6 +204,43 @@ TEST(PainterContextTest, PictureIsScaledWholeIntoItsRectangle)
     EXPECT_TRUE(isColor(image, 75, 85, Qt::black));
     EXPECT_TRUE(isColor(image, 15, 50, Qt::white)); // nothing outside the rectangle
     EXPECT_TRUE(isColor(image, 50, 95, Qt::white));
+}
+
+// A picture that meets the device pixel for pixel is blended unfiltered (Qt's
+// filtered path is several times slower there); it must land exactly as it
+// is, at 1× and on a 2× device alike, and leave the painter's filtering on
+// for the stretched pictures that come after.
+TEST(PainterContextTest, APictureOnWholeDevicePixelsLandsPixelForPixel)
+{
+    for (int ratio : {1, 2}) {
+        SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
+        QImage picture(8 * ratio, 6 * ratio, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, x % 2 ? qRgb(0, 40 * y % 256, 255) : qRgb(255, 40 * y % 256, 0));
+        QImage image(100 * ratio, 100 * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterContext gc(painter, 100, 100);
+        EXPECT_EQ(gc.devicePixelRatio(), ratio);
+        gc.drawPicture(picture, 20, 10, 8, 6);
+        EXPECT_TRUE(painter.testRenderHint(QPainter::SmoothPixmapTransform));
+        // Stretched, the picture is filtered: its red and blue columns blend
+        // into purple where they meet.
+        gc.drawPicture(picture, 50, 10, 16, 12);
+        painter.end();
+        int exact = 0;
+        int blended = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                exact += image.pixel(20 * ratio + x, 10 * ratio + y) == picture.pixel(x, y);
+                const QRgb p = image.pixel(50 * ratio + x, 10 * ratio + y);
+                blended += qRed(p) > 32 && qBlue(p) > 32;
+            }
+        EXPECT_EQ(exact, picture.width() * picture.height());
+        EXPECT_GT(blended, 0);
+    }
 }
 
 TEST(PainterContextTest, NonFiniteCoordinatesDrawNothing)

@@ -15,10 +15,11 @@ namespace {
 constexpr int BinsPerPixel = 8;
 
 // The circles as the pen would leave them, one colour per pixel by the
-// distance of its centre from the middle of a picture of this even size. A hundred and eighty stroked circles cost tens of
-// milliseconds in the painter; this picture of the same rings costs well under
-// one, and adjacent strokes leave no ground showing where their antialiased
-// edges meet.
+// distance of its centre from the middle of a picture of this even size in
+// pixels, the rings given in the same pixels. A hundred and eighty stroked
+// circles cost tens of milliseconds in the painter; this picture of the same
+// rings costs a fraction of one, and adjacent strokes leave no ground showing
+// where their antialiased edges meet.
 QImage hemispherePicture(const HemisphereRings& rings, int size)
 {
     // Each circle paints the distances its stroke covers, later ones over
@@ -33,28 +34,34 @@ QImage hemispherePicture(const HemisphereRings& rings, int size)
         for (double bin = std::max(0.0, std::ceil(from)); bin <= to && bin < double(colorAt.size()); ++bin)
             colorAt[size_t(bin)] = color;
     }
-    const double outer = double(colorAt.size()) / BinsPerPixel;
+    const int bins = int(colorAt.size());
+    const double outer = double(bins) / BinsPerPixel;
 
-    // The picture is centred on the disc: one quarter is computed and
-    // mirrored into the other three.
+    // The picture is centred on the disc: a quarter is computed, row by row
+    // from the middle outward, and mirrored into the other three. Every pixel
+    // is written once, so the picture needs no clearing first.
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
     const int half = size / 2;
-    for (int y = 0; y < half; ++y) {
-        const double dy = half - y - 0.5;
-        if (dy >= outer)
-            continue;
-        const int xFrom = std::max(0, int(std::floor(half - std::sqrt(outer * outer - dy * dy))));
-        QRgb* upper = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        QRgb* lower = reinterpret_cast<QRgb*>(picture.scanLine(size - 1 - y));
-        for (int x = xFrom; x < half; ++x) {
-            const double dx = half - x - 0.5;
-            const size_t bin = size_t(std::sqrt(dx * dx + dy * dy) * BinsPerPixel);
-            const QRgb color = bin < colorAt.size() ? colorAt[bin] : 0;
-            upper[x] = color;
-            upper[size - 1 - x] = color;
-            lower[x] = color;
-            lower[size - 1 - x] = color;
+    std::vector<int> binOf(size_t(std::max(half, 0)));
+    for (int j = 0; j < half; ++j) {
+        const double dy = j + 0.5;
+        const double dy2 = dy * dy;
+        // Pixels from here on lie beyond every stroke.
+        const int reached = dy >= outer ? 0 : std::min(half, int(std::sqrt(outer * outer - dy2)) + 2);
+        // Kept apart from the lookups so that the square roots run side by side.
+        for (int i = 0; i < reached; ++i) {
+            const double dx = i + 0.5;
+            binOf[size_t(i)] = int(std::sqrt(dx * dx + dy2) * BinsPerPixel);
+        }
+        QRgb* upper = reinterpret_cast<QRgb*>(picture.scanLine(half - 1 - j));
+        QRgb* lower = reinterpret_cast<QRgb*>(picture.scanLine(half + j));
+        for (int i = 0; i < half; ++i) {
+            const int bin = i < reached ? binOf[size_t(i)] : bins;
+            const QRgb color = bin < bins ? colorAt[size_t(bin)] : 0;
+            upper[half - 1 - i] = color;
+            upper[half + i] = color;
+            lower[half - 1 - i] = color;
+            lower[half + i] = color;
         }
     }
     return picture;
@@ -89,20 +96,22 @@ void drawShadedHemisphere(GraphicsContext& g, const SimulationState& state,
 {
     const int pole = north ? 360 : 0;
     const int v = w.tables.LatitudeShadeTable[size_t(pole)];
-    const HemisphereRings rings =
-        hemisphereRings(w.tables, w.PlanetRadius, g.penWidth(), north, state.DtR);
-    const int margin = int(std::ceil(w.PlanetRadius + rings.halfPen)) + 1;
-    const int left = w.xPlanetCenter - margin;
-    const int top = w.yPlanetCenter - margin;
-    const int size = 2 * margin;
+    // The picture is made in device pixels, so a high-resolution screen gets
+    // rings as sharp as its pixels rather than a picture scaled up.
+    const double ratio = g.devicePixelRatio() > 0 ? g.devicePixelRatio() : 1;
+    const HemisphereRings rings = hemisphereRings(w.tables, w.PlanetRadius * ratio,
+                                                  g.penWidth() * ratio, north, state.DtR);
+    const int margin = int(std::ceil(w.PlanetRadius + g.penWidth() / 2)) + 1;
+    const int pixels = 2 * int(std::ceil(margin * ratio));
+    const double size = pixels / ratio;
     // Above the south pole the dot comes first and the circles over it; above
     // the north pole the dot is laid last.
     if (!north) {
         g.setForeColor({v, v, v});
         g.fillOval(w.xPlanetCenter - 1, w.yPlanetCenter - 1, 2, 2);
     }
-    g.drawPicture(hemispherePicture(rings, size),
-                  left, top, size, size);
+    g.drawPicture(hemispherePicture(rings, pixels), w.xPlanetCenter - size / 2,
+                  w.yPlanetCenter - size / 2, size, size);
     if (north) {
         g.setForeColor({v, v, v});
         g.fillOval(w.xPlanetCenter - 1, w.yPlanetCenter - 1, 2, 2);

@@ -309,6 +309,36 @@ TEST_F(PlanetViewTest, AbovePoleLabelsNameTheSeenHemisphereAndPointCirclesAreLef
     EXPECT_TRUE(g.findText("Illuminated Planet Viewed Above South Pole"));
 }
 
+// On a high-resolution screen the rings are made in its own pixels, not
+// made at 1× and scaled up into a blur: the picture covers the same place
+// with twice the pixels.
+TEST_F(PlanetViewTest, AbovePoleTheRingsAreMadeAtTheDevicesPixelRatio)
+{
+    options.viewpoint = ViewFromPole;
+    options.mode = HoursDaylight;
+    std::vector<DrawCall> pictures;
+    for (double ratio : {1.0, 2.0, 1.5}) {
+        RecordingContext g(700, 687);
+        g.setDevicePixelRatio(ratio);
+        DrawPlanetViewDiagram(g, state, options);
+        const std::vector<DrawCall> drawn = g.callsOfKind(DrawCall::Picture);
+        ASSERT_EQ(drawn.size(), 1u) << ratio;
+        pictures.push_back(drawn.front());
+    }
+    const DrawCall& once = pictures[0];
+    const DrawCall& twice = pictures[1];
+    EXPECT_EQ(once.pictureWidth, once.coords[2]);
+    EXPECT_EQ(twice.pictureWidth, 2 * once.pictureWidth);
+    EXPECT_EQ(twice.pictureHeight, 2 * once.pictureHeight);
+    EXPECT_EQ(twice.coords, once.coords); // the same place on the canvas
+    for (const DrawCall& p : pictures) {
+        EXPECT_EQ(p.pictureWidth % 2, 0) << "an even size keeps the centre on a pixel corner";
+        EXPECT_NEAR(p.coords[2] * (p.pictureWidth / p.coords[2]), p.pictureWidth, 1e-9);
+        EXPECT_EQ(p.coords[0] + p.coords[2] / 2, once.coords[0] + once.coords[2] / 2) << "centred on the planet";
+    }
+    EXPECT_GE(pictures[2].pictureWidth, 1.5 * once.coords[2]);
+}
+
 // The shaded hemisphere is laid from the equator inward above the north
 // pole: where two strokes overlap, the inner, later circle shows.
 TEST(PlanetShadedHemisphere, LaterCircleShowsWhereStrokesOverlap)
