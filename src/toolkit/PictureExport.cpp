@@ -26,6 +26,15 @@ const KnownFormat Known[] = {
     {"bmp", "BMP (*.bmp)", "bmp", {"bmp"}},
 };
 
+// The format whose filter line this is; none for a filter not offered.
+const PictureFormat* formatOfFilter(const QString& filter, const std::vector<PictureFormat>& formats)
+{
+    for (const PictureFormat& f : formats)
+        if (f.filter == filter)
+            return &f;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<PictureFormat> exportFormats()
@@ -47,10 +56,9 @@ SaveTarget saveTarget(const SaveChoice& choice, const std::vector<PictureFormat>
                 for (const PictureFormat& f : formats)
                     if (f.format == k.format)
                         return {choice.path, f.format};
-    const PictureFormat* chosen = formats.empty() ? nullptr : &formats.front();
-    for (const PictureFormat& f : formats)
-        if (f.filter == choice.filter)
-            chosen = &f;
+    const PictureFormat* chosen = formatOfFilter(choice.filter, formats);
+    if (!chosen && !formats.empty())
+        chosen = &formats.front();
     if (!chosen)
         return {choice.path, QByteArray()};
     return {choice.path + '.' + chosen->suffix, chosen->format};
@@ -68,12 +76,9 @@ void configureSaveDialog(QFileDialog& dialog, const QStringList& filters)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    const std::vector<PictureFormat> formats = exportFormats();
-    const auto suffixOf = [formats](const QString& filter) {
-        for (const PictureFormat& f : formats)
-            if (f.filter == filter)
-                return f.suffix;
-        return QString();
+    const auto suffixOf = [formats = exportFormats()](const QString& filter) {
+        const PictureFormat* f = formatOfFilter(filter, formats);
+        return f ? f->suffix : QString();
     };
     if (!filters.isEmpty()) {
         dialog.selectNameFilter(filters.front());

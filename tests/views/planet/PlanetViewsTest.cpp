@@ -316,8 +316,9 @@ TEST_F(PlanetViewTest, AbovePoleTheRingsAreMadeAtTheDevicesPixelRatio)
 {
     options.viewpoint = ViewFromPole;
     options.mode = HoursDaylight;
+    const double ratios[] = {1.0, 2.0, 1.5};
     std::vector<DrawCall> pictures;
-    for (double ratio : {1.0, 2.0, 1.5}) {
+    for (double ratio : ratios) {
         RecordingContext g(700, 687);
         g.setDevicePixelRatio(ratio);
         DrawPlanetViewDiagram(g, state, options);
@@ -331,9 +332,10 @@ TEST_F(PlanetViewTest, AbovePoleTheRingsAreMadeAtTheDevicesPixelRatio)
     EXPECT_EQ(twice.pictureWidth, 2 * once.pictureWidth);
     EXPECT_EQ(twice.pictureHeight, 2 * once.pictureHeight);
     EXPECT_EQ(twice.coords, once.coords); // the same place on the canvas
-    for (const DrawCall& p : pictures) {
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        const DrawCall& p = pictures[k];
         EXPECT_EQ(p.pictureWidth % 2, 0) << "an even size keeps the centre on a pixel corner";
-        EXPECT_NEAR(p.coords[2] * (p.pictureWidth / p.coords[2]), p.pictureWidth, 1e-9);
+        EXPECT_NEAR(p.pictureWidth / p.coords[2], ratios[k], 1e-9) << "one picture pixel a device pixel";
         EXPECT_EQ(p.coords[0] + p.coords[2] / 2, once.coords[0] + once.coords[2] / 2) << "centred on the planet";
     }
     EXPECT_GE(pictures[2].pictureWidth, 1.5 * once.coords[2]);
