@@ -1,5 +1,6 @@
 #include "toolkit/TextArea.h"
 
+#include <QMimeData>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -37,9 +38,27 @@ int TextArea::characterCount() const
     return document()->characterCount() - 1; // without the document's closing separator
 }
 
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    // Qt reads the first offered format without asking whether there is one,
+    // and an empty clipboard (what X11 hands over when nobody owns it) offers
+    // none: only data with text in it goes on.
+    if (!source || !source->hasText() || source->text().isEmpty())
+        return;
+    QTextEdit::insertFromMimeData(source);
+}
+
 void TextArea::mergeOver(int start, int length, const QTextCharFormat& format)
 {
     const int end = std::min(start + length, characterCount());
+    // The whole text's style is the body's, and typing at the cursor right
+    // after a replace should look like the body rather than the widget's
+    // default font. Moving the cursor drops it, as Qt always does.
+    if (start == 0 && end == characterCount() && !textCursor().hasSelection()) {
+        QTextCharFormat typing = currentCharFormat();
+        typing.merge(format);
+        setCurrentCharFormat(typing);
+    }
     if (start < 0 || start >= end)
         return;
     QTextDocument* doc = document();

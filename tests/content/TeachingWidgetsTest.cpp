@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
@@ -197,6 +198,31 @@ TEST_F(TeachingWidgetsTest, WhereverTheCursorStandsTheNextPressBoldsOnlyTheFirst
             for (size_t i = 0; i < styles.size(); ++i)
                 ASSERT_EQ(styles[i], (CharacterStyle{"Helvetica", 20, i < 9})) << "item " << item << " character " << i;
         }
+    }
+}
+
+// Keys go straight to the Big Ideas window after a press: what is typed
+// there, or into a challenge text just chosen, looks like the body of the
+// text, and the heading after it stays bold.
+TEST_F(TeachingWidgetsTest, TextTypedRightAfterAReplaceLooksLikeTheBody)
+{
+    find<PopupMenu>("ChallengePopupMenuC")->setCurrentIndex(2);
+    press(find<Canvas>("QuendryCanvasC"), {1, 1});
+    struct Area {
+        const char* why;
+        TextArea* area;
+        int pixels;
+        int bold;
+    };
+    const Area areas[] = {{"Big Ideas", bigIdeasArea(), 20, 9},
+                          {"challenge question", find<TextArea>("ChallengeTextAreaC"), 16, 0}};
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.why);
+        QTest::keyClicks(a.area, "Qq");
+        const std::vector<CharacterStyle> styles = stylesOf(*a.area);
+        ASSERT_GT(styles.size(), size_t(a.bold + 2));
+        for (size_t i = 0; i < size_t(a.bold + 2); ++i)
+            EXPECT_EQ(styles[i], (CharacterStyle{"Helvetica", a.pixels, i >= 2})) << "character " << i;
     }
 }
 
