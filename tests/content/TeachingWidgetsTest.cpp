@@ -267,6 +267,29 @@ TEST_F(TeachingWidgetsTest, APressBringsTheBigIdeasWindowInFrontAndActivatesIt)
     shell.window->hide();
 }
 
+// A minimised Big Ideas window stays minimised through show, raise and
+// activate: the press must restore it, or its new text changes out of sight.
+TEST_F(TeachingWidgetsTest, APressRestoresAMinimisedBigIdeasWindow)
+{
+    shell.window->show();
+    press(find<Canvas>("QuendryCanvasA"), {1, 1});
+    BigIdeasWindow* bigIdeas = BigIdeasWindow::existing();
+    ASSERT_NE(bigIdeas, nullptr);
+    bigIdeas->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(bigIdeas->isMinimized());
+
+    find<PopupMenu>("ChallengePopupMenuA")->setCurrentIndex(2);
+    press(find<Canvas>("QuendryCanvasA"), {1, 1});
+    QApplication::processEvents();
+
+    EXPECT_FALSE(bigIdeas->isMinimized());
+    EXPECT_TRUE(bigIdeas->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), bigIdeas);
+    EXPECT_TRUE(textOf(*bigIdeasArea()).starts_with("Answer 2)"));
+    shell.window->hide();
+}
+
 TEST_F(TeachingWidgetsTest, TheChosenChallengeSurvivesATabChangeAndIsTheOneTheLogoAnswers)
 {
     find<PopupMenu>("ChallengePopupMenuA")->setCurrentIndex(3);

@@ -1,5 +1,6 @@
 #include "toolkit/PictureExport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -207,6 +209,36 @@ TEST(PictureExportTest, TheSaveDialogAddsTheChosenFiltersExtension)
     EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.path() + "/dup.bmp"});
     dialog.selectFile("dup.v2");
     EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.path() + "/dup.v2"}) << "a dot keeps the name as typed";
+}
+
+// The dialog Save Diagram really opens: read while it is up, then given a
+// name from a timer, as a user would type it.
+TEST(PictureExportTest, TheSaveDialogOpensSetUpAndGivesBackTheNameWithItsExtension)
+{
+    QTemporaryDir dir;
+    QStringList filters;
+    QString suffix;
+    bool asksItself = true;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return; // the test fails below, and never waits on a dialog it cannot close
+        seen = true;
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        asksItself = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile("diagram");
+        static_cast<QDialog*>(dialog)->accept(); // the Save button
+    });
+    const SaveChoice choice = PictureExport::saveDialog({Png, Jpeg, Bmp});
+    ASSERT_TRUE(seen) << "no save dialog came up";
+    EXPECT_EQ(filters.join("; ").toStdString(), "PNG (*.png); JPEG (*.jpg *.jpeg); BMP (*.bmp)");
+    EXPECT_EQ(suffix.toStdString(), "png");
+    EXPECT_FALSE(asksItself) << "the export asks about a file that is there, once";
+    EXPECT_EQ(choice.path.toStdString(), (dir.path() + "/diagram.png").toStdString());
+    EXPECT_EQ(choice.filter.toStdString(), Png.toStdString());
 }
 
 // Tests run as root, for whom a read-only folder is still writable: these

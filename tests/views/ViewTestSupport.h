@@ -76,14 +76,17 @@ inline void expectTextAt(const RecordingContext& g, const std::string& text, dou
 }
 
 // A real render, as the export picture is made: premultiplied ARGB32, filled
-// grey first so that a ground the drawing forgets shows.
+// grey first so that a ground the drawing forgets shows. At a ratio above 1
+// the picture has that many device pixels to each of the drawing's, as on a
+// high-resolution screen; its pixels are then device pixels.
 template <typename Draw>
-QImage renderPicture(int width, int height, Draw draw)
+QImage renderPicture(int width, int height, Draw draw, double ratio = 1)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(width * ratio), int(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::gray);
     QPainter painter(&image);
-    PainterContext g(painter, image.width(), image.height());
+    PainterContext g(painter, width, height);
     draw(static_cast<GraphicsContext&>(g));
     painter.end();
     return image;

@@ -14,6 +14,20 @@ constexpr double Xc = 400;
 constexpr double Yc = 350;
 const double R = 700.0 * 215 / 687;
 
+// The latitude tables of the mode on the sol, from a state a drawing on
+// that sol has left its declination in.
+LatitudeTables tablesAfterDrawing(SimulationState& state, int mode, int sol)
+{
+    LatitudeTables t;
+    state.CalculateOrbitalParameters(PlanetViewTab, 1000);
+    fillLatitudeTables(t, mode, state.Declination,
+                       dailyEnergyFactor(1000, state.MajorEllipticalAxis[PlanetViewTab] * std::cos(orbitAngle(sol, state.Pi)),
+                                         state.MinorEllipticalAxis[PlanetViewTab] * std::sin(orbitAngle(sol, state.Pi)),
+                                         state.cFocus[PlanetViewTab], state.Pi),
+                       state.Pi, state.DtR);
+    return t;
+}
+
 struct RenderCase {
     const char* why;
     int mode;
@@ -52,13 +66,7 @@ TEST_P(PlanetRenderTest, GroundAndTheSidesOrBandsWhereTheyBelong)
     }
     // A band's grey: the equator from the equator, 60º of the seen hemisphere
     // from above a pole, clear of the location and its lines.
-    LatitudeTables t;
-    state.CalculateOrbitalParameters(PlanetViewTab, 1000);
-    fillLatitudeTables(t, c.mode, state.Declination,
-                       dailyEnergyFactor(1000, state.MajorEllipticalAxis[PlanetViewTab] * std::cos(orbitAngle(c.sol, state.Pi)),
-                                         state.MinorEllipticalAxis[PlanetViewTab] * std::sin(orbitAngle(c.sol, state.Pi)),
-                                         state.cFocus[PlanetViewTab], state.Pi),
-                       state.Pi, state.DtR);
+    const LatitudeTables t = tablesAfterDrawing(state, c.mode, c.sol);
     const bool equator = c.viewpoint == ViewFromEquator;
     const int step = equator ? 180 : 300;
     const int v = t.LatitudeShadeTable[step];
@@ -81,6 +89,44 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"daily energy above the north pole", TotalDailySolarEnergy, ViewFromPole, 172},
                     RenderCase{"daylight above the north pole", HoursDaylight, ViewFromPole, 100}));
 
+// Above a pole the shading is a picture made in device pixels. Whatever the
+// screen, a user sees it centred on the planet and reaching its rim: the
+// band just inside the rim on every side has its latitude's grey, just
+// outside is ground, and halfway in the grey of 60º.
+TEST_F(PlanetViewTest, AbovePoleTheShadingFillsThePlanetAtEveryPixelRatio)
+{
+    options.viewpoint = ViewFromPole;
+    options.mode = HoursDaylight;
+    options.sol = 172;
+    setLatitude(80); // its circle clear of the probes
+    draw(800, 700);
+    const HemisphereRings rings = hemisphereRings(tablesAfterDrawing(state, HoursDaylight, 172), R, 3 * R / 300, true,
+                                                  state.DtR);
+    const auto grey = [&](double distance) {
+        const int v = hemisphereShadeAt(rings, distance);
+        return Rgb{v, v, v};
+    };
+    const double nearRim = R - 5;
+    const double halfway = R * std::cos(60 * state.DtR);
+    ASSERT_NE(grey(nearRim), grey(halfway)) << "the probes tell the bands apart";
+    ASSERT_NE(grey(nearRim), White);
+
+    for (double ratio : {1.0, 2.0}) {
+        const QImage image = renderPicture(
+            800, 700, [&](GraphicsContext& g) { DrawPlanetViewDiagram(g, state, options); }, ratio);
+        std::vector<Probe> probes;
+        const std::pair<double, double> sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& [dx, dy] : sides) {
+            const auto at = [&](const char* what, double distance, Rgb color) {
+                probes.push_back({what, ratio * (Xc + dx * distance), ratio * (Yc + dy * distance), color});
+            };
+            at("just inside the rim", nearRim, grey(nearRim));
+            at("halfway in", halfway, grey(halfway));
+            at("just outside the rim", R + 6, White);
+        }
+        expectProbes(image, probes, mostlyOf, "ratio " + std::to_string(int(ratio)));
+    }
+}
 
 // On sol 1 the day grows longer from north to south: down a column of the
 // shaded disc the greys never step back, as they would where the ground
