@@ -221,10 +221,15 @@ TEST(PictureExportTest, TheSaveDialogOpensSetUpAndGivesBackTheNameWithItsExtensi
     bool asksItself = true;
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // Any save dialog there is gets closed, shown or not, so the test
+        // never waits on one.
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w))
+                dialog = d;
         if (!dialog)
-            return; // the test fails below, and never waits on a dialog it cannot close
-        seen = true;
+            return;
+        seen = dialog->isVisible();
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
         asksItself = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
